@@ -37,7 +37,7 @@ function(game_library name)
       GTest::gmock project_options)
     target_compile_definitions(${name}_tests PRIVATE
       GAME_SOURCE_DIR="${PROJECT_SOURCE_DIR}" GAME_RESOURCES_DIR="${PROJECT_SOURCE_DIR}/resources")
-    gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
+    gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST TEST_PREFIX "${name}."
       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
       PROPERTIES ENVIRONMENT "TZ=UTC")
   endif()
