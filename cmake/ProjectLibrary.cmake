@@ -39,6 +39,7 @@ function(game_library name)
       GAME_SOURCE_DIR="${PROJECT_SOURCE_DIR}" GAME_RESOURCES_DIR="${PROJECT_SOURCE_DIR}/resources")
     gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST TEST_PREFIX "${name}."
       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-      PROPERTIES ENVIRONMENT "TZ=UTC")
+      # No test may touch the real data folder of the person running it.
+      PROPERTIES ENVIRONMENT "TZ=UTC;GAME_PERSISTENT_DIR=${CMAKE_CURRENT_BINARY_DIR}/test-data/${name}")
   endif()
 endfunction()

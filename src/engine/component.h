@@ -36,6 +36,7 @@ class SceneObject;
 class Transform;
 class Runtime;
 class RoutineScheduler;
+class ReferenceRemap;
 
 namespace detail {
 enum class FrameCallback { Update = 0, LateUpdate = 1, FixedUpdate = 2 };
@@ -95,9 +96,17 @@ class Component : public EngineObject {
  protected:
   Component() = default;
   // A copy (for Instantiate) keeps the derived class's fields and the enabled flag; it is a new,
-  // unattached component with its own handle. Handles it holds still name the original's targets.
+  // unattached component with its own handle. Handles it holds still name the original's targets
+  // until Instantiate calls RemapReferences.
   Component(const Component& other);
   Component& operator=(const Component&) = delete;
+
+  // --- Copying ---
+  // Runs on a copy inside Instantiate, after the whole tree is copied and before Awake: points the
+  // handles that name objects or components inside the copied tree at their copies
+  // (engine/template_remap.h). ENGINE_COMPONENT implements it for the described fields; a
+  // hand-written override calls its base class's.
+  virtual void RemapReferences(const ReferenceRemap& /*remap*/) {}
 
   // --- Life cycle (order above) ---
   virtual void Awake() {}

@@ -8,6 +8,7 @@
 #include "engine/log.h"
 #include "engine/rect_transform.h"
 #include "engine/safe_invoke.h"
+#include "engine/template_remap.h"
 #include "engine/transform.h"
 
 namespace Engine {
@@ -261,7 +262,8 @@ void Runtime::FreeGraveyard() {
   }
 }
 
-SceneObject* Runtime::CloneTree(const SceneObject& original, SceneObject* parent, bool isTemplate) {
+SceneObject* Runtime::CloneTree(const SceneObject& original, SceneObject* parent, bool isTemplate,
+                                ReferenceRemap& remap) {
   const TransformKind kind = original.transform_->IsRect() ? TransformKind::Rect : TransformKind::Plain;
   std::unique_ptr<SceneObject> owned(new SceneObject(*this, original.name_, kind));
   SceneObject* copy = owned.get();
@@ -270,6 +272,7 @@ SceneObject* Runtime::CloneTree(const SceneObject& original, SceneObject* parent
   copy->layer_ = original.layer_;
   copy->activeSelf_ = original.activeSelf_;
   copy->isTemplate_ = isTemplate;
+  remap.Add(original, *copy);
   copy->scene_ = (parent != nullptr && !isTemplate) ? parent->scene_ : nullptr;
   // Parent first: a rect's anchored position means something only inside its parent's rect.
   if (parent != nullptr) copy->transform_->SetParent(&parent->GetTransform(), false);
@@ -286,15 +289,45 @@ SceneObject* Runtime::CloneTree(const SceneObject& original, SceneObject* parent
     }
     clone->sceneObject_ = copy;
     clone->cloner_ = component->cloner_;
+    remap.Add(*component, *clone);
     copy->components_.push_back(std::move(clone));
   }
   for (const SceneObject* child : original.Children()) {
-    if (!child->destroying_) CloneTree(*child, copy, isTemplate);
+    if (!child->destroying_) CloneTree(*child, copy, isTemplate, remap);
   }
   return copy;
 }
 
 SceneObject* Runtime::Instantiate(const SceneObject& original, SceneObject* parent) {
+  return InstantiateWith(original, parent, nullptr);
+}
+
+SceneObject* Runtime::Instantiate(const SceneObject& original, SceneObject* parent, bool worldPositionStays) {
+  if (!worldPositionStays || parent == nullptr) return InstantiateWith(original, parent, nullptr);
+  const Transform& source = original.GetTransform();
+  const Vector3 position = source.Position();
+  const Quaternion rotation = source.Rotation();
+  const Vector3 scale = source.LossyScale();
+  return InstantiateWith(original, parent, [&](Transform& copy) {
+    copy.SetPositionAndRotation(position, rotation);
+    // The parent's world scale divided out, axis by axis; a zero axis cannot be undone.
+    const Vector3 parentScale = copy.Parent() != nullptr ? copy.Parent()->LossyScale() : kVector3One;
+    Vector3 local = scale;
+    for (int axis = 0; axis < 3; ++axis) {
+      if (parentScale[axis] != 0.0f) local[axis] /= parentScale[axis];
+    }
+    copy.SetLocalScale(local);
+  });
+}
+
+SceneObject* Runtime::Instantiate(const SceneObject& original, Vector3 position, const Quaternion& rotation,
+                                  SceneObject* parent) {
+  return InstantiateWith(original, parent,
+                         [&](Transform& copy) { copy.SetPositionAndRotation(position, rotation); });
+}
+
+SceneObject* Runtime::InstantiateWith(const SceneObject& original, SceneObject* parent,
+                                      const std::function<void(Transform&)>& place) {
   if (original.destroying_) {
     Log::Error("[Engine] Instantiate: '{}' is destroyed; nothing is copied", original.name_);
     return nullptr;
@@ -306,8 +339,17 @@ SceneObject* Runtime::Instantiate(const SceneObject& original, SceneObject* pare
   }
   CallbackScope scope(*this);
   const bool isTemplate = parent != nullptr && parent->isTemplate_;
-  SceneObject* clone = CloneTree(original, parent, isTemplate);
+  ReferenceRemap remap;
+  SceneObject* clone = CloneTree(original, parent, isTemplate, remap);
   clone->name_ += "(Clone)";
+  if (place) place(*clone->transform_);
+  // Every copy exists now, so a reference from any copied component to any copied object can be
+  // pointed at its copy; Awake below then sees the copy's own references.
+  for (SceneObject* object : Subtree(*clone)) {
+    for (const auto& component : object->components_) {
+      Call(*component, "RemapReferences", [&] { component->RemapReferences(remap); });
+    }
+  }
   if (parent == nullptr) {
     clone->scene_ = activeScene_.get();
     activeScene_->AddRoot(clone);
@@ -727,6 +769,25 @@ void Runtime::ForEachActiveComponent(const std::function<void(Component&)>& visi
 void Runtime::Pause(bool paused) {
   ForEachActiveComponent([paused](Component& component) { component.OnApplicationPause(paused); },
                          "OnApplicationPause");
+  NotifyApplicationListeners(paused ? ApplicationEvent::Pause : ApplicationEvent::Resume);
+}
+
+int Runtime::AddApplicationListener(ApplicationListener listener) {
+  int id = nextListenerId_++;
+  applicationListeners_.emplace_back(id, std::move(listener));
+  return id;
+}
+
+void Runtime::RemoveApplicationListener(int id) {
+  std::erase_if(applicationListeners_, [id](const auto& entry) { return entry.first == id; });
+}
+
+void Runtime::NotifyApplicationListeners(ApplicationEvent event) {
+  // A copy: a listener may remove itself.
+  auto listeners = applicationListeners_;
+  for (auto& [id, listener] : listeners) {
+    SafeInvoke("application listener", [&] { listener(event); });
+  }
 }
 
 void Runtime::Focus(bool focused) {
@@ -748,6 +809,7 @@ void Runtime::PerformQuit() {
   quitRequested_ = false;
   CallbackScope scope(*this);
   ForEachActiveComponent([](Component& component) { component.OnApplicationQuit(); }, "OnApplicationQuit");
+  NotifyApplicationListeners(ApplicationEvent::Quit);
   for (int round = 0; round < kMaxRounds && !objects_.empty(); ++round) {
     std::vector<Handle<SceneObject>> roots;
     for (const auto& object : objects_) {
@@ -772,6 +834,15 @@ Runtime* CurrentOrLog(const char* what) {
 
 SceneObject* Instantiate(const SceneObject& original, SceneObject* parent) {
   return original.GetRuntime().Instantiate(original, parent);
+}
+
+SceneObject* Instantiate(const SceneObject& original, SceneObject* parent, bool worldPositionStays) {
+  return original.GetRuntime().Instantiate(original, parent, worldPositionStays);
+}
+
+SceneObject* Instantiate(const SceneObject& original, Vector3 position, const Quaternion& rotation,
+                         SceneObject* parent) {
+  return original.GetRuntime().Instantiate(original, position, rotation, parent);
 }
 
 void Destroy(SceneObject* object) {

@@ -30,6 +30,7 @@
 #include "engine/callback_list.h"
 #include "engine/cancellation.h"
 #include "engine/delayed_calls.h"
+#include "engine/math.h"
 #include "engine/routine_scheduler.h"
 #include "engine/scene.h"
 #include "engine/scene_object.h"
@@ -45,6 +46,9 @@ using SystemId = int;
 // Builds the named scene into the (new, empty, already active) scene; false when it has none.
 using SceneLoader = std::function<bool(std::string_view name, Scene& scene)>;
 using SceneLoadedListener = std::function<void(Scene& scene)>;
+// Application events for engine services that are not components (preferences, audio).
+enum class ApplicationEvent { Pause, Resume, Quit };
+using ApplicationListener = std::function<void(ApplicationEvent event)>;
 
 class Runtime {
  public:
@@ -79,7 +83,16 @@ class Runtime {
   // placed under parent (null: a root of the active scene) with the original's local placement,
   // and woken like a new object: Awake and OnEnable run inside this call. Null when the copy
   // destroyed itself meanwhile, or when original is being destroyed.
+  // Handles the copied components hold that name objects or components inside the copied tree are
+  // pointed at their copies (Component::RemapReferences) before Awake; handles to anything
+  // outside the tree stay.
   SceneObject* Instantiate(const SceneObject& original, SceneObject* parent = nullptr);
+  // As above; with worldPositionStays the copy keeps the original's world position, rotation and
+  // scale under its new parent instead of its local placement.
+  SceneObject* Instantiate(const SceneObject& original, SceneObject* parent, bool worldPositionStays);
+  // As above, the copy placed at a world position and rotation (its local scale is the original's).
+  SceneObject* Instantiate(const SceneObject& original, Vector3 position, const Quaternion& rotation,
+                           SceneObject* parent = nullptr);
   // Deferred to the end of the frame; the object reports IsMarkedForDestroy until then.
   void Destroy(SceneObject* object);
   void Destroy(Component* component);
@@ -115,12 +128,16 @@ class Runtime {
   RoutineHandle StartTask(Task<void> task, CancellationToken token = {});
 
   // --- Application ---
-  // OnApplicationPause(paused) to the components of every active object.
+  // OnApplicationPause(paused) to the components of every active object, then the application
+  // listeners (Pause or Resume).
   void Pause(bool paused);
   void Focus(bool focused);
   // OnApplicationQuit to every such component, then every object is destroyed and frames stop.
   // Inside a frame this happens at its end.
   void Quit();
+  // Told after the components: of a pause or resume, and of the quit before any object is destroyed.
+  int AddApplicationListener(ApplicationListener listener);
+  void RemoveApplicationListener(int id);
   bool IsQuitRequested() const { return quitRequested_ || hasQuit_; }
   bool HasQuit() const { return hasQuit_; }
 
@@ -151,7 +168,11 @@ class Runtime {
   };
 
   SceneObject* NewObject(std::string name, TransformKind kind, bool isTemplate);
-  SceneObject* CloneTree(const SceneObject& original, SceneObject* parent, bool isTemplate);
+  SceneObject* CloneTree(const SceneObject& original, SceneObject* parent, bool isTemplate,
+                         ReferenceRemap& remap);
+  // The common path of the Instantiate overloads; place adjusts the root copy before Awake.
+  SceneObject* InstantiateWith(const SceneObject& original, SceneObject* parent,
+                               const std::function<void(Transform&)>& place);
   void Register(std::unique_ptr<SceneObject> object);
   std::unique_ptr<SceneObject> Unregister(SceneObject& object);
   void FreeGraveyard();
@@ -169,6 +190,7 @@ class Runtime {
   void SweepDestroyed();
   void PerformSceneLoad(const std::string& name);
   void PerformQuit();
+  void NotifyApplicationListeners(ApplicationEvent event);
   void ForEachActiveComponent(const std::function<void(Component&)>& visit, const char* callbackName);
   void SetSceneOfSubtree(SceneObject& root, Scene* scene, bool isTemplate);
   void ObjectParentChanged(SceneObject& object);
@@ -189,6 +211,7 @@ class Runtime {
   std::unordered_map<std::string, std::function<void(Scene&)>> sceneBuilders_;
   SceneLoader sceneLoader_;
   std::vector<std::pair<int, SceneLoadedListener>> sceneLoadedListeners_;
+  std::vector<std::pair<int, ApplicationListener>> applicationListeners_;
   int nextListenerId_ = 1;
   std::optional<std::string> pendingScene_;
 
@@ -212,6 +235,9 @@ class Runtime {
 
 // --- Unity's Object statics, on the current runtime ---
 SceneObject* Instantiate(const SceneObject& original, SceneObject* parent = nullptr);
+SceneObject* Instantiate(const SceneObject& original, SceneObject* parent, bool worldPositionStays);
+SceneObject* Instantiate(const SceneObject& original, Vector3 position, const Quaternion& rotation,
+                         SceneObject* parent = nullptr);
 void Destroy(SceneObject* object);
 void Destroy(Component* component);
 void DestroyImmediate(SceneObject* object);

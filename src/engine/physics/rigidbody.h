@@ -1,0 +1,107 @@
+#pragma once
+// Rigidbody: puts its object under the physics simulation. The colliders on the same object are
+// its shape; without any it still moves but touches nothing and no ray cast sees it.
+//
+// Dynamic bodies (the default) are moved by gravity, forces and contacts, and the world writes
+// their pose to the transform after every fixed step. Kinematic bodies follow their transform
+// instead: a tween or code that moves the object moves the body, which pushes dynamic bodies
+// aside but is never pushed itself.
+//
+// Velocities are in world units per second (angular: radians per second about the world axes).
+// Writing the transform of a dynamic body from code, Teleport, and switching a body to kinematic
+// all stop it: its velocities become zero. Deactivating the object takes the body out of the
+// world; it comes back at its transform's pose, at rest.
+
+#include "engine/component.h"
+#include "engine/math.h"
+
+class btRigidBody;
+
+namespace Engine {
+
+class PhysicsWorld;
+namespace detail {
+class PhysicsBody;
+}
+
+enum class ForceMode {
+  Force,           // newtons applied over the next fixed step: dv = F * dt / mass
+  Acceleration,    // metres per second squared over the next step, whatever the mass: dv = a * dt
+  Impulse,         // newton seconds, at once: dv = J / mass
+  VelocityChange,  // metres per second, at once, whatever the mass
+};
+
+enum class CollisionDetectionMode {
+  Discrete,
+  // The three continuous modes all sweep fast bodies (Bullet's CCD) so that they cannot pass
+  // through thin colliders between two steps.
+  Continuous,
+  ContinuousDynamic,
+  ContinuousSpeculative,
+};
+
+class Rigidbody : public Component {
+ public:
+  Rigidbody() = default;
+  Rigidbody(const Rigidbody& other);
+
+  // --- Mass and damping ---
+  float Mass() const { return mass_; }
+  // Positive and finite; anything else is refused with a log line.
+  void SetMass(float mass);
+  // Linear drag: each step the velocity is divided by (1 + drag * dt). Negative values count as 0.
+  float Drag() const { return drag_; }
+  void SetDrag(float drag);
+  float AngularDrag() const { return angularDrag_; }
+  void SetAngularDrag(float drag);
+
+  // --- Simulation flags ---
+  bool IsKinematic() const { return isKinematic_; }
+  // Switching to kinematic stops the body; switching back starts it from rest at its pose.
+  void SetIsKinematic(bool kinematic);
+  bool UseGravity() const { return useGravity_; }
+  void SetUseGravity(bool useGravity);
+  CollisionDetectionMode GetCollisionDetectionMode() const { return collisionDetection_; }
+  void SetCollisionDetectionMode(CollisionDetectionMode mode);
+
+  // --- Motion (a body outside the world reads zero and ignores writes) ---
+  Vector3 Velocity() const;
+  void SetVelocity(Vector3 velocity);
+  Vector3 AngularVelocity() const;
+  void SetAngularVelocity(Vector3 radiansPerSecond);
+  // Kinematic bodies ignore forces and torques, as they ignore contacts.
+  void AddForce(Vector3 force, ForceMode mode = ForceMode::Force);
+  // Torque in newton metres about a world axis (right-hand rule about the axis).
+  void AddTorque(Vector3 torque, ForceMode mode = ForceMode::Force);
+
+  // --- Placement ---
+  // Moves the body and its transform at once and stops it.
+  void Teleport(Vector3 position, const Quaternion& rotation);
+  void Teleport(Vector3 position);
+
+  // --- Sleep ---
+  bool IsSleeping() const;
+  void Sleep();
+  // Forces and velocity writes wake the body by themselves.
+  void WakeUp();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  friend class detail::PhysicsBody;
+
+  btRigidBody* Body() const;
+
+  float mass_ = 1.0f;
+  float drag_ = 0.0f;
+  float angularDrag_ = 0.05f;
+  bool isKinematic_ = false;
+  bool useGravity_ = true;
+  CollisionDetectionMode collisionDetection_ = CollisionDetectionMode::Discrete;
+  PhysicsWorld* world_ = nullptr;        // set while the body is in a world
+  detail::PhysicsBody* body_ = nullptr;  // the world's entry for this object, while in a world
+};
+
+}  // namespace Engine

@@ -1,0 +1,52 @@
+#pragma once
+// GlRenderer: the Renderer on OpenGL 3.3 core (within what OpenGL ES 3.0 offers). Needs a
+// current context for its whole life (Engine::Window makes one); the framebuffer is taken to be
+// Screen::Width() x Screen::Height() pixels, which the window keeps at its drawable size.
+//
+// Surfaces get a simple lit shader: vertex colour (when the material uses it) * material colour
+// * texture, lit by up to Light::kMaxLights directional lights plus the ambient colour, or
+// unlit. Fronts are clockwise (engine/mesh.h); back faces are culled unless double-sided.
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/math.h"
+#include "engine/render/gl_mesh_cache.h"
+#include "engine/render/gl_shader.h"
+#include "engine/render/png_file.h"
+#include "engine/render/renderer.h"
+
+namespace Engine {
+
+class Camera;
+struct DrawItem;
+
+class GlRenderer final : public Renderer {
+ public:
+  GlRenderer();
+  ~GlRenderer() override;
+  GlRenderer(const GlRenderer&) = delete;
+  GlRenderer& operator=(const GlRenderer&) = delete;
+
+  // False when the shaders failed to build (logged); RenderFrame then only clears.
+  bool Valid() const { return shader_.Valid(); }
+
+  void RenderFrame() override;
+  // The pixels of the frame drawn last, read back before the buffers are swapped.
+  RgbaImage ReadPixels() const;
+  // ReadPixels into a PNG file; false when it cannot be written (logged).
+  bool CaptureToPng(const std::filesystem::path& path) const;
+
+  std::size_t CachedMeshCount() const { return cache_.MeshCount(); }
+
+ private:
+  void DrawCamera(const Camera& camera, int width, int height);
+  void Draw(const DrawItem& item, const Matrix4& viewProjection);
+  void SetLights();
+
+  GlShader shader_;
+  GlMeshCache cache_;
+  GLuint whiteTexture_ = 0;
+};
+
+}  // namespace Engine

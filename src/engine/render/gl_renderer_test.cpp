@@ -1,0 +1,200 @@
+#include "engine/render/gl_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/camera.h"
+#include "engine/light.h"
+#include "engine/material.h"
+#include "engine/mesh_builder.h"
+#include "engine/mesh_filter.h"
+#include "engine/mesh_renderer.h"
+#include "engine/platform_screen.h"
+#include "engine/render/xvfb_display.h"
+#include "engine/runtime.h"
+#include "engine/transform.h"
+#include "engine/window/window.h"
+
+// SDL keeps a D-Bus connection for the whole process, which the leak checker would report.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so\n";
+}
+
+namespace Engine {
+namespace {
+
+// One display for the whole test process: SDL keeps its connection to the display open once it
+// has one, so the server must outlive every test (it is stopped at exit).
+Testing::XvfbDisplay& Display() {
+  static Testing::XvfbDisplay display;
+  return display;
+}
+
+struct Rgb {
+  int r, g, b;
+};
+
+Rgb PixelAt(const RgbaImage& image, float fx, float fy) {
+  // Fractions of the image from the top-left, as one looks at the PNG.
+  const int x = static_cast<int>(fx * static_cast<float>(image.width - 1));
+  const int y = static_cast<int>(fy * static_cast<float>(image.height - 1));
+  const std::uint8_t* p = image.At(x, y);
+  return {p[0], p[1], p[2]};
+}
+
+enum class Dominant { Red, Green, Blue };
+
+bool Dominates(Rgb c, Dominant channel) {
+  switch (channel) {
+    case Dominant::Red:
+      return c.r > 60 && c.r > 2 * c.g && c.r > 2 * c.b;
+    case Dominant::Green:
+      return c.g > 60 && c.g > 2 * c.r && c.g > 2 * c.b;
+    case Dominant::Blue:
+      return c.b > 60 && c.b > 2 * c.r && c.b > 2 * c.g;
+  }
+  return false;
+}
+
+class GlRendererTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!Display().Ready()) GTEST_SKIP() << "no X display and no Xvfb to start";
+    WindowOptions options;
+    options.width = 320;
+    options.height = 240;
+    options.hidden = true;
+    window_ = Window::Open(options);
+    if (!window_) GTEST_SKIP() << "no OpenGL 3.3 core context on this display";
+    renderer_ = std::make_unique<GlRenderer>();
+    ASSERT_TRUE(renderer_->Valid());
+  }
+  void TearDown() override {
+    renderer_.reset();
+    window_.reset();
+    Screen::Reset();
+  }
+
+  MeshRenderer* AddShape(const char* name, MeshShape shape, Vector3 position, Color color, int layer = 0,
+                         bool lit = true) {
+    MeshPart part;
+    part.shape = shape;
+    part.radius = 0.8f;
+    part.size = Vector3(1.4f);
+    SceneObject* object = SceneObject::Create(name);
+    object->SetLayer(layer);
+    object->GetTransform().SetPosition(position);
+    object->AddComponent<MeshFilter>(BuildMesh({name, {part}}));
+    auto material = std::make_shared<Material>(name);
+    material->color = color;
+    material->lit = lit;
+    return object->AddComponent<MeshRenderer>(material);
+  }
+
+  Camera* AddCamera() {
+    SceneObject* object = SceneObject::Create("Main Camera");
+    object->SetTag("MainCamera");
+    object->GetTransform().SetPosition({0, 0, -5});
+    Camera* camera = object->AddComponent<Camera>();
+    camera->backgroundColor = {0.1f, 0.2f, 0.8f, 1.0f};
+    return camera;
+  }
+
+  std::unique_ptr<Window> window_;
+  std::unique_ptr<GlRenderer> renderer_;
+};
+
+TEST_F(GlRendererTest, DrawsALitSceneOfPrimitivesAndWritesItAsPng) {
+  Runtime runtime;
+  AddCamera();
+  SceneObject* sun = SceneObject::Create("Sun");
+  sun->GetTransform().SetEulerAngles({30, 20, 0});
+  sun->AddComponent<Light>();
+  // The box is turned so that three faces with different shading show.
+  MeshRenderer* box = AddShape("Red Box", MeshShape::Box, {-1.5f, 0, 0}, Color::red);
+  box->GetTransform().SetEulerAngles({20, 35, 0});
+  AddShape("Green Sphere", MeshShape::Sphere, {1.5f, 0, 0}, Color::green);
+  // On a layer the camera does not draw: would cover the middle in white.
+  AddShape("Hidden Box", MeshShape::Box, {0, 0, -3}, Color::white, 9)
+      ->GetTransform()
+      .SetLocalScale(Vector3(4));
+  runtime.Step(0.016f);
+  Camera::Main()->cullingMask = ~(1u << 9);
+
+  const std::filesystem::path png = std::filesystem::path("render-output") / "lit-primitives.png";
+  renderer_->RequestScreenshot(png);
+  renderer_->RenderFrame();
+  ASSERT_TRUE(std::filesystem::exists(png));
+  const std::optional<RgbaImage> image = ReadPng(png);
+  ASSERT_TRUE(image.has_value());
+  EXPECT_EQ(image->width, Screen::Width());
+  EXPECT_EQ(image->height, Screen::Height());
+
+  const struct {
+    const char* label;
+    float x, y;
+    Dominant colour;
+  } samples[] = {
+      {"box, left of centre", 0.25f, 0.5f, Dominant::Red},
+      {"sphere, right of centre", 0.75f, 0.5f, Dominant::Green},
+      {"background, top left corner", 0.02f, 0.02f, Dominant::Blue},
+      {"background, bottom middle (the hidden box stays hidden)", 0.5f, 0.95f, Dominant::Blue},
+      {"background between the shapes", 0.5f, 0.5f, Dominant::Blue},
+  };
+  for (const auto& s : samples) {
+    const Rgb c = PixelAt(*image, s.x, s.y);
+    EXPECT_TRUE(Dominates(c, s.colour)) << s.label << ": " << c.r << ", " << c.g << ", " << c.b;
+  }
+  // Lit from above: the sphere's top is brighter than its bottom. A flipped image, a wrong
+  // light direction or inward normals would turn this round.
+  EXPECT_GT(PixelAt(*image, 0.69f, 0.42f).g, PixelAt(*image, 0.69f, 0.58f).g + 40);
+}
+
+TEST_F(GlRendererTest, UploadsMeshesOnceAndAgainAfterAChange) {
+  Runtime runtime;
+  AddCamera();
+  // Unlit, so the vertex colours show as they are.
+  MeshRenderer* box = AddShape("Box", MeshShape::Box, {0, 0, 0}, Color::white, 0, false);
+  runtime.Step(0.016f);
+  renderer_->RenderFrame();
+  renderer_->RenderFrame();
+  EXPECT_EQ(renderer_->CachedMeshCount(), 1u);
+  // Recolour the mesh in place: the next frame must show the change.
+  std::shared_ptr<Mesh> mesh = box->GetComponent<MeshFilter>()->GetMesh();
+  mesh->SetColors(std::vector<Color>(mesh->Vertices().size(), Color::green));
+  mesh.reset();
+  renderer_->RenderFrame();
+  const RgbaImage image = renderer_->ReadPixels();
+  EXPECT_TRUE(Dominates(PixelAt(image, 0.5f, 0.5f), Dominant::Green));
+  // A destroyed mesh's GPU copy is freed.
+  DestroyImmediate(&box->GetSceneObject());
+  renderer_->RenderFrame();
+  EXPECT_EQ(renderer_->CachedMeshCount(), 0u);
+}
+
+TEST_F(GlRendererTest, OverlaysDrawAfterTheSceneInSortingOrder) {
+  Runtime runtime;
+  AddCamera();
+  struct Recorder : IOverlayRenderer {
+    Recorder(int order, std::vector<int>& log) : order_(order), log_(log) {}
+    int SortingOrder() const override { return order_; }
+    void DrawOverlay(const OverlayContext& context) override {
+      EXPECT_EQ(context.width, Screen::Width());
+      log_.push_back(order_);
+    }
+    int order_;
+    std::vector<int>& log_;
+  };
+  std::vector<int> drawn;
+  Recorder top(10, drawn);
+  Recorder bottom(-5, drawn);
+  renderer_->Overlays().Add(top);
+  renderer_->Overlays().Add(bottom);
+  renderer_->RenderFrame();
+  EXPECT_EQ(drawn, (std::vector<int>{-5, 10}));
+}
+
+}  // namespace
+}  // namespace Engine

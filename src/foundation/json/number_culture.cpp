@@ -1,0 +1,45 @@
+#include "foundation/json/number_culture.h"
+
+#include <array>
+#include <atomic>
+
+namespace TavPlugin::Data::Json {
+
+namespace {
+
+// The game's languages use the point; de-DE stands for the decimal-comma cultures.
+constexpr std::array<NumberCulture, 4> kCultures = {
+    NumberCulture("en-US", '.', ','),
+    NumberCulture("zh-CN", '.', ','),
+    NumberCulture("zh-TW", '.', ','),
+    NumberCulture("de-DE", ',', '.'),
+};
+
+// Atomic only so that a socket thread formatting a number never reads a torn pointer.
+std::atomic<const NumberCulture*> currentCulture{&kCultures[0]};
+
+}  // namespace
+
+const NumberCulture& NumberCulture::EnUs() {
+  return kCultures[0];
+}
+
+const NumberCulture* NumberCulture::Find(std::string_view name) {
+  for (const NumberCulture& culture : kCultures) {
+    if (culture.Name() == name) return &culture;
+  }
+  return nullptr;
+}
+
+const NumberCulture& NumberCulture::Current() {
+  return *currentCulture.load(std::memory_order_relaxed);
+}
+
+bool NumberCulture::SetCurrent(std::string_view name) {
+  const NumberCulture* culture = Find(name);
+  if (culture == nullptr) return false;
+  currentCulture.store(culture, std::memory_order_relaxed);
+  return true;
+}
+
+}  // namespace TavPlugin::Data::Json

@@ -1,0 +1,11 @@
+#include "foundation/util/range_float.h"
+
+#include "engine/random.h"
+
+namespace DovelUtility {
+
+float RangeFloat::Random() const {
+  return Engine::Random::Global().Range(min, max);
+}
+
+}  // namespace DovelUtility
