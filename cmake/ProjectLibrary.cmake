@@ -37,7 +37,7 @@ function(game_library name)
       GTest::gmock project_options)
     target_compile_definitions(${name}_tests PRIVATE
       GAME_SOURCE_DIR="${PROJECT_SOURCE_DIR}" GAME_RESOURCES_DIR="${PROJECT_SOURCE_DIR}/resources")
-    gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST TEST_PREFIX "${name}."
+    gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST TEST_PREFIX "${name}." NO_PRETTY_VALUES
       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
       # No test may touch the real data folder of the person running it.
       PROPERTIES ENVIRONMENT "TZ=UTC;GAME_PERSISTENT_DIR=${CMAKE_CURRENT_BINARY_DIR}/test-data/${name}")

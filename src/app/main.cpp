@@ -1,19 +1,52 @@
-// The game executable. For now it only reports its version and what it cannot do yet;
-// the window and the client join as their layers land.
+// The game executable: the game in a window, or the client started headless (--headless) as a
+// smoke test of a build.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+
+#include "app/headless_start.h"
+#include "app/windowed_start.h"
+#include "engine/platform.h"
+#include "engine/platform_folders.h"
+#include "foundation/security/cipher_keys.h"
 
 namespace {
 
 void PrintUsage() {
   std::printf(
-      "usage: game [--version] [--help]\n"
-      "  --version  print the version and exit\n");
+      "usage: match-puzzle [--version] [--help] [--headless] [--frames <n> [--screenshot <png>]]\n"
+      "                    [--resources <dir>]\n"
+      "  --version          print the version and exit\n"
+      "  --headless         start the client without a window, save and exit\n"
+      "  --frames <n>       stop the window after n frames\n"
+      "  --screenshot <png> with --frames: write the last frame to a PNG\n"
+      "  --resources <dir>  the built-in resources folder (default: GAME_RESOURCES_DIR, beside\n"
+      "                     the executable, installed, else the source tree's)\n");
+}
+
+// The resources beside the executable or installed, else (a run from the build tree) the
+// source tree's own.
+void ChooseResources(const char* given) {
+  namespace fs = std::filesystem;
+  if (given != nullptr) {
+    Engine::Application::SetResourcesFolder(fs::absolute(given));
+  } else if (std::getenv("GAME_RESOURCES_DIR") == nullptr) {
+    const fs::path executable = Engine::ExecutableFolder();
+    const bool found = fs::exists(executable / ".." / "resources") || fs::exists(executable / "resources") ||
+                       fs::exists(Engine::kInstalledResourcesFolder);
+    if (!found) Engine::Application::SetResourcesFolder(GAME_BUILD_RESOURCES_DIR);
+  }
+  // The cipher keys are read from the same folder.
+  TavPlugin::Security::CipherKeys::SetResourcesDir(Engine::Application::ResourcesFolder());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  bool headless = false;
+  const char* resources = nullptr;
+  App::WindowedOptions windowed;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--version") == 0) {
       std::printf("match-puzzle %s\n", GAME_VERSION);
@@ -23,11 +56,27 @@ int main(int argc, char** argv) {
       PrintUsage();
       return 0;
     }
-    std::fprintf(stderr, "game: unknown argument %s\n", argv[i]);
+    if (std::strcmp(argv[i], "--headless") == 0) {
+      headless = true;
+      continue;
+    }
+    if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
+      windowed.maxFrames = std::atoi(argv[++i]);
+      continue;
+    }
+    if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
+      windowed.screenshot = argv[++i];
+      continue;
+    }
+    if (std::strcmp(argv[i], "--resources") == 0 && i + 1 < argc) {
+      resources = argv[++i];
+      continue;
+    }
+    std::fprintf(stderr, "match-puzzle: unknown argument %s\n", argv[i]);
     PrintUsage();
     return 2;
   }
-  std::printf("match-puzzle %s\n", GAME_VERSION);
-  std::printf("The engine, the client and the screens are not built yet: there is nothing to play.\n");
-  return 0;
+  ChooseResources(resources);
+  if (headless) return App::RunHeadless(App::HeadlessOptions{});
+  return App::RunWindowed(windowed);
 }

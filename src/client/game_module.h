@@ -19,13 +19,12 @@
 #include <vector>
 
 #include "client/base_module.h"
+#include "client/client_event.h"
 #include "client/level_data.h"
 #include "engine/component.h"
 #include "foundation/util/update_timer.h"
 
 namespace GameClient {
-
-class ClientEvent;
 
 class GameModule : public Engine::Behaviour, public BaseModule {
  public:
@@ -90,12 +89,13 @@ class GameModule : public Engine::Behaviour, public BaseModule {
     std::function<bool()> rePos;
     // UIStack.BackTo(MainBoard.Group, true).
     std::function<void()> backToHome;
-    // The client's save, only while it is initialised.
+    // The last four default to the client (Client::Ins()) when empty.
+    // The client's save, which writes only once the client is initialised.
     std::function<void()> saveData;
     // The client config's new-player grace: plays and seconds since the start.
     std::function<int()> isSafeLevel;
     std::function<std::int64_t()> isSafeTime;
-    // False when there is no client (everyone counts as a new player then).
+    // Whether a client exists (without one everyone counts as a new player).
     std::function<bool()> hasClient;
   };
 
@@ -111,15 +111,16 @@ class GameModule : public Engine::Behaviour, public BaseModule {
   void Init(const JsonLiteDB& db, const JObjectPtr& json, std::function<void()> cb) override;
   // NowLevel = UnlockedLevel.
   void Ready() override;
-  // Removes every listener of GameReset and GameNext and everything this module registered
-  // (its day-change listener, its timer and its pause handler).
+  // Removes every listener of GameReset and GameNext, and takes back what this module gave the
+  // timer utility (the day check and the pause routine).
   void Destroy() override;
   std::string ToJsonKey() const override { return "ModGame"; }
   // {"TodayTime235959": long}.
   JObjectPtr ToJsonValue() const override;
 
-  // Registers the day-change listener and the one-second day check, reads TodayTime235959 from
-  // the save object's "ModGame" (today 23:59:59 when absent) and stamps RunAppTime.
+  // Gives the timer utility the one-second day check and the pause routine, reads
+  // TodayTime235959 from the save object's "ModGame" (today 23:59:59 when absent) and stamps
+  // RunAppTime.
   void InitForGame(const JObjectPtr& json);
 
   // --- Levels ---
@@ -184,7 +185,8 @@ class GameModule : public Engine::Behaviour, public BaseModule {
 
   // --- Day change ---
   // The day check (every second, and before each pause and quit save): on the first check of a
-  // new local day sets TodayTime235959 to today 23:59:59, fires EventOnTomorrow, saves and
+  // new local day sets TodayTime235959 to today 23:59:59, ends the rating prompt's offer
+  // (IsFirstPraise false), counts the day in PlayedDate, fires EventOnTomorrow, saves and
   // answers true.
   bool IsTomorrow();
   // The end of the day for which the day change last ran.
@@ -224,12 +226,15 @@ class GameModule : public Engine::Behaviour, public BaseModule {
 
  protected:
   void OnApplicationQuit() override;
+  void OnDestroy() override;
 
  private:
   void ReadLevels(const JsonLiteDB& db);
   void OnTomorrow();
   // The pause and quit routine: the day check, then the end of today and a save.
   void SaveForLeaving();
+  // Takes the day check and the pause routine back from the timer utility.
+  void ReleaseUtility();
   void SendStat(std::string_view eventId, const StatParams& params) const;
   void Save() const;
 
@@ -248,7 +253,6 @@ class GameModule : public Engine::Behaviour, public BaseModule {
   int addBankRandomBlockNum_ = 0;
 
   // What InitForGame registered, so that Destroy can take exactly that away again.
-  std::function<void()> tomorrowListenerRemover_;
   TimerId dayCheckTimer_{};
   bool pauseHandlerSet_ = false;
 };

@@ -34,17 +34,23 @@ std::vector<LevelConfig> LevelData::ParseConfig(std::string_view config, int lev
   }
   for (int index = 0; index < array->Count(); ++index) {
     const auto entry = (*array)[index];
-    const auto type = entry->IsObject() ? (*entry)["Type"]->GetInt() : std::nullopt;
-    const auto amount = entry->IsObject() ? (*entry)["Amount"]->GetInt() : std::nullopt;
-    if (!type || !Game::IsMatchType(*type)) {
+    // -1 marks a missing or non-numeric member; both are refused below.
+    const auto number = [&entry](std::string_view member) {
+      if (!entry->IsObject()) return -1;
+      const auto value = (*entry)[member];
+      return value->IsNumber() ? value->OptInt(-1) : -1;
+    };
+    const int type = number("Type");
+    const int amount = number("Amount");
+    if (!Game::IsMatchType(type)) {
       Engine::Log::Error("[GameModule] Level {}: Config entry {} has no known Type", levelId, index);
       continue;
     }
-    if (!amount || *amount <= 0 || *amount > kMaxTriplesPerEntry) {
+    if (amount <= 0 || amount > kMaxTriplesPerEntry) {
       Engine::Log::Error("[GameModule] Level {}: Config entry {} has a bad Amount", levelId, index);
       continue;
     }
-    entries.push_back({static_cast<Game::MatchType>(*type), *amount});
+    entries.push_back({static_cast<Game::MatchType>(type), amount});
   }
   return entries;
 }

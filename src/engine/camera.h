@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/component_registry.h"
 #include "engine/math.h"
 #include "engine/platform_screen.h"
 #include "engine/ray.h"
@@ -28,7 +29,28 @@ enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 inline constexpr int kLayerCount = 32;
 
 class Camera : public Behaviour {
+  ENGINE_COMPONENT(Camera)
+
  public:
+  // What a template may set, under the field names below.
+  static void Describe(ComponentDescriptor<Camera>& d) {
+    d.Field("orthographic", &Camera::orthographic)
+        .Field("fieldOfView", &Camera::fieldOfView)
+        .Field("orthographicSize", &Camera::orthographicSize)
+        .Field("nearClipPlane", &Camera::nearClipPlane)
+        .Field("farClipPlane", &Camera::farClipPlane)
+        .Field("clearFlags", &Camera::clearFlags,
+               {{"Skybox", CameraClearFlags::Skybox},
+                {"SolidColor", CameraClearFlags::SolidColor},
+                {"Depth", CameraClearFlags::Depth},
+                {"Nothing", CameraClearFlags::Nothing}})
+        .Field("backgroundColor", &Camera::backgroundColor)
+        .Field("rect", &Camera::rect)
+        .Field("depth", &Camera::depth)
+        .Field("cullingMask", &Camera::cullingMask)
+        .Field("layerCullSpherical", &Camera::layerCullSpherical);
+  }
+
   Camera() = default;
   Camera(const Camera&) = default;
   ~Camera() override;

@@ -6,12 +6,20 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/component_registry.h"
 #include "engine/math.h"
 
 namespace Engine {
 
 class Light : public Behaviour {
+  ENGINE_COMPONENT(Light)
+
  public:
+  // What a template may set, under the field names below.
+  static void Describe(ComponentDescriptor<Light>& d) {
+    d.Field("color", &Light::color).Field("intensity", &Light::intensity);
+  }
+
   static constexpr int kMaxLights = 4;
 
   Light() = default;

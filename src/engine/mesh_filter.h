@@ -4,12 +4,20 @@
 #include <memory>
 
 #include "engine/component.h"
+#include "engine/component_registry.h"
 #include "engine/mesh.h"
+#include "engine/mesh_field.h"
 
 namespace Engine {
 
 class MeshFilter : public Component {
+  ENGINE_COMPONENT(MeshFilter)
+
  public:
+  // In a template, "mesh" is a mesh file's resource path or an inline description
+  // (engine/mesh_field.h); it becomes the shared mesh.
+  static void Describe(ComponentDescriptor<MeshFilter>& d) { d.Property("mesh", &MeshFilter::SetSharedMesh); }
+
   MeshFilter() = default;
   explicit MeshFilter(std::shared_ptr<Mesh> mesh) : sharedMesh_(std::move(mesh)) {}
   // A copy (Instantiate) shares the mesh and will make its own instance on its first GetMesh.

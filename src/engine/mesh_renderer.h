@@ -10,14 +10,26 @@
 
 #include "engine/bounds.h"
 #include "engine/component.h"
+#include "engine/component_registry.h"
 #include "engine/material.h"
+#include "engine/material_field.h"
 
 namespace Engine {
 
 class Mesh;
 
 class MeshRenderer : public Behaviour {
+  ENGINE_COMPONENT(MeshRenderer)
+
  public:
+  // In a template, "material" (the first) or "materials" (all of them) are written inline
+  // (engine/material_field.h). A renderer given neither draws nothing.
+  static void Describe(ComponentDescriptor<MeshRenderer>& d) {
+    d.Property("material", &MeshRenderer::SetSharedMaterial)
+        .Property("materials", &MeshRenderer::SetSharedMaterials)
+        .Field("sortingOrder", &MeshRenderer::sortingOrder);
+  }
+
   MeshRenderer() = default;
   explicit MeshRenderer(std::shared_ptr<Material> material) { SetSharedMaterial(std::move(material)); }
   // A copy (Instantiate) shares the materials and makes its own on its first GetMaterial.

@@ -4,6 +4,7 @@
 #include <span>
 #include <unordered_map>
 
+#include "engine/layer_mask.h"
 #include "engine/log.h"
 #include "engine/rect_transform.h"
 #include "engine/resources.h"
@@ -127,13 +128,25 @@ SceneObject* Build::Object(const Json::JToken& description, SceneObject* parent,
     object->SetActive(active);
   }
   Value<std::string>(description, "tag", name, [&](std::string tag) { object->SetTag(std::move(tag)); });
-  Value<int>(description, "layer", name, [&](int layer) {
-    if (layer < 0 || layer > 31) {
-      Error(fmt::format("layer {} is outside 0..31; the layer stays 0", layer));
-    } else {
-      object->SetLayer(layer);
-    }
-  });
+  // A layer by name reads as the game's code asks for it (LayerMask::NameToLayer("Match")), and
+  // keeps the file right when the table of layer names moves a layer.
+  if (description["layer"]->IsString()) {
+    Value<std::string>(description, "layer", name, [&](const std::string& layerName) {
+      if (const int layer = LayerMask::NameToLayer(layerName); layer >= 0) {
+        object->SetLayer(layer);
+      } else {
+        Error(fmt::format("no layer is named \"{}\"; the layer stays 0", layerName));
+      }
+    });
+  } else {
+    Value<int>(description, "layer", name, [&](int layer) {
+      if (layer < 0 || layer > 31) {
+        Error(fmt::format("layer {} is outside 0..31; the layer stays 0", layer));
+      } else {
+        object->SetLayer(layer);
+      }
+    });
+  }
   where_ = fmt::format("'{}'", name);
   RegisterId(*description["id"], ReferenceTarget{object, nullptr});
   Placement(*object, description);

@@ -19,13 +19,32 @@
 // templates are set before they are instantiated.
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_clip_field.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/component.h"
+#include "engine/component_registry.h"
 
 namespace Engine {
 
 class AudioSource final : public Behaviour {
+  ENGINE_COMPONENT(AudioSource)
+
  public:
+  // What a template may set ("clip" is a resource path, engine/audio/audio_clip_field.h), and
+  // what its events may call.
+  static void Describe(ComponentDescriptor<AudioSource>& d) {
+    d.Property("clip", &AudioSource::SetClip)
+        .Property("volume", &AudioSource::SetVolume)
+        .Property("pitch", &AudioSource::SetPitch)
+        .Property("loop", &AudioSource::SetLoop)
+        .Property("mute", &AudioSource::SetMute)
+        .Property("playOnAwake", &AudioSource::SetPlayOnAwake)
+        .Method("Play", &AudioSource::Play)
+        .Method("Stop", &AudioSource::Stop)
+        .Method("Pause", &AudioSource::Pause)
+        .Method("UnPause", &AudioSource::UnPause);
+  }
+
   explicit AudioSource(const AudioClip* clip = nullptr);
   // A copy (Instantiate) takes the settings and the clip, not what the original is playing.
   AudioSource(const AudioSource& other);

@@ -1,12 +1,19 @@
 #pragma once
 // BoxCollider: a box around a centre, in the object's local axes (size 1 by default).
 
+#include "engine/component_registry.h"
 #include "engine/physics/collider.h"
 
 namespace Engine {
 
 class BoxCollider : public Collider {
+  ENGINE_COMPONENT(BoxCollider)
+
  public:
+  static void Describe(ComponentDescriptor<BoxCollider>& d) {
+    d.Property("center", &BoxCollider::SetCenter).Property("size", &BoxCollider::SetSize);
+  }
+
   BoxCollider() = default;
   explicit BoxCollider(Vector3 size, Vector3 center = kVector3Zero);
   BoxCollider(const BoxCollider&) = default;

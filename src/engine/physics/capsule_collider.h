@@ -2,6 +2,7 @@
 // CapsuleCollider: a cylinder with half-ball ends along one local axis. Height is the full
 // length end to end, never less than the two end balls (2 * radius) however small it is set.
 
+#include "engine/component_registry.h"
 #include "engine/physics/collider.h"
 
 namespace Engine {
@@ -9,7 +10,19 @@ namespace Engine {
 enum class CapsuleDirection { X = 0, Y = 1, Z = 2 };
 
 class CapsuleCollider : public Collider {
+  ENGINE_COMPONENT(CapsuleCollider)
+
  public:
+  static void Describe(ComponentDescriptor<CapsuleCollider>& d) {
+    d.Property("center", &CapsuleCollider::SetCenter)
+        .Property("radius", &CapsuleCollider::SetRadius)
+        .Property("height", &CapsuleCollider::SetHeight)
+        // Written to the member to be read by name; fields are set before the collider enters a
+        // world, so there is no shape to rebuild yet.
+        .Field("direction", &CapsuleCollider::direction_,
+               {{"X", CapsuleDirection::X}, {"Y", CapsuleDirection::Y}, {"Z", CapsuleDirection::Z}});
+  }
+
   CapsuleCollider() = default;
   CapsuleCollider(float radius, float height, CapsuleDirection direction = CapsuleDirection::Y,
                   Vector3 center = kVector3Zero);

@@ -12,13 +12,23 @@
 #include <memory>
 #include <vector>
 
+#include "engine/component_registry.h"
 #include "engine/mesh.h"
+#include "engine/mesh_field.h"
 #include "engine/physics/collider.h"
 
 namespace Engine {
 
 class MeshCollider : public Collider {
+  ENGINE_COMPONENT(MeshCollider)
+
  public:
+  // In a template, "mesh" is a mesh file's path or an inline description (engine/mesh_field.h);
+  // with neither the collider takes the MeshFilter's mesh, the usual case.
+  static void Describe(ComponentDescriptor<MeshCollider>& d) {
+    d.Property("mesh", &MeshCollider::SetSharedMesh).Property("points", &MeshCollider::SetPoints);
+  }
+
   MeshCollider() = default;
   explicit MeshCollider(std::shared_ptr<Mesh> mesh) : mesh_(std::move(mesh)) {}
   explicit MeshCollider(std::vector<Vector3> points) : points_(std::move(points)) {}

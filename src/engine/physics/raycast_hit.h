@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/layer_mask.h"
 #include "engine/math.h"
 
 namespace Engine {
@@ -12,8 +13,6 @@ class Collider;
 class Rigidbody;
 class SceneObject;
 
-// Layer masks: bit n stands for layer n.
-using LayerMask = std::uint32_t;
 inline constexpr LayerMask kAllLayers = 0xFFFFFFFFu;
 // Layer 2 is the "ignore ray cast" layer by convention; every other layer is cast against.
 inline constexpr int kIgnoreRaycastLayer = 2;

@@ -13,6 +13,7 @@
 // world; it comes back at its transform's pose, at rest.
 
 #include "engine/component.h"
+#include "engine/component_registry.h"
 #include "engine/math.h"
 
 class btRigidBody;
@@ -41,7 +42,25 @@ enum class CollisionDetectionMode {
 };
 
 class Rigidbody : public Component {
+  ENGINE_COMPONENT(Rigidbody)
+
  public:
+  // What a template may set; values go through the setters and their checks.
+  static void Describe(ComponentDescriptor<Rigidbody>& d) {
+    d.Property("mass", &Rigidbody::SetMass)
+        .Property("drag", &Rigidbody::SetDrag)
+        .Property("angularDrag", &Rigidbody::SetAngularDrag)
+        .Property("isKinematic", &Rigidbody::SetIsKinematic)
+        .Property("useGravity", &Rigidbody::SetUseGravity)
+        // Written to the member to be read by name: fields are set before the body enters a
+        // world, where the setter would have nothing more to do.
+        .Field("collisionDetectionMode", &Rigidbody::collisionDetection_,
+               {{"Discrete", CollisionDetectionMode::Discrete},
+                {"Continuous", CollisionDetectionMode::Continuous},
+                {"ContinuousDynamic", CollisionDetectionMode::ContinuousDynamic},
+                {"ContinuousSpeculative", CollisionDetectionMode::ContinuousSpeculative}});
+  }
+
   Rigidbody() = default;
   Rigidbody(const Rigidbody& other);
 

@@ -2,12 +2,19 @@
 // SphereCollider: a ball around a centre. Under a non-uniform scale the largest axis scales the
 // radius, so the ball always covers the scaled object.
 
+#include "engine/component_registry.h"
 #include "engine/physics/collider.h"
 
 namespace Engine {
 
 class SphereCollider : public Collider {
+  ENGINE_COMPONENT(SphereCollider)
+
  public:
+  static void Describe(ComponentDescriptor<SphereCollider>& d) {
+    d.Property("center", &SphereCollider::SetCenter).Property("radius", &SphereCollider::SetRadius);
+  }
+
   SphereCollider() = default;
   explicit SphereCollider(float radius, Vector3 center = kVector3Zero);
   SphereCollider(const SphereCollider&) = default;

@@ -1,10 +1,10 @@
 #pragma once
-// The scanner under JsonReader: cuts JSON text into lexical tokens. It accepts and rejects
-// exactly what the game's texts have always been read with: single-quoted strings and /* */ and
+// The scanner under JsonReader and the document parser: cuts JSON text into lexical tokens. It accepts and
+// rejects exactly what the game's texts have always been read with: single-quoted strings and /* */ and
 // // comments (both can be switched off), numbers -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]*)?
 // ending at white space or before , ] }. The end of the input inside a number, a comment or a
 // string ends the input without a token; inside a literal or right after '-', '.', 'e' or a lone
-// '0' it is an invalid character U+FFFF. String bodies are scanned only when the reader asks
+// '0' it is an invalid character U+FFFF. String bodies are scanned only when the parser asks
 // (ScanString), so text after a complete document is never looked at beyond its first token.
 
 #include <cstdint>

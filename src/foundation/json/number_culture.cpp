@@ -7,12 +7,14 @@ namespace TavPlugin::Data::Json {
 
 namespace {
 
-// The game's languages use the point; de-DE stands for the decimal-comma cultures.
-constexpr std::array<NumberCulture, 4> kCultures = {
-    NumberCulture("en-US", '.', ','),
-    NumberCulture("zh-CN", '.', ','),
-    NumberCulture("zh-TW", '.', ','),
-    NumberCulture("de-DE", ',', '.'),
+// The cultures the game's languages install. Separators are single characters: where a culture
+// groups digits with a no-break space (fr-FR, ru-RU, pt-PT) a plain space stands for it, which
+// parses the same texts the game writes itself.
+constexpr std::array<NumberCulture, 12> kCultures = {
+    NumberCulture("en-US", '.', ','), NumberCulture("zh-CN", '.', ','), NumberCulture("zh-TW", '.', ','),
+    NumberCulture("ja-JP", '.', ','), NumberCulture("ko-KR", '.', ','), NumberCulture("de-DE", ',', '.'),
+    NumberCulture("es-ES", ',', '.'), NumberCulture("it-IT", ',', '.'), NumberCulture("nl-NL", ',', '.'),
+    NumberCulture("fr-FR", ',', ' '), NumberCulture("ru-RU", ',', ' '), NumberCulture("pt-PT", ',', ' '),
 };
 
 // Atomic only so that a socket thread formatting a number never reads a torn pointer.

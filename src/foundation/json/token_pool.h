@@ -2,8 +2,9 @@
 // Memory for token nodes and the element storage of small containers. A document is thousands
 // of small nodes made and dropped together; through the general heap that is the largest cost
 // of parsing (and of freeing, where the heap consolidates). They come instead from per-thread
-// free lists of size classes 16 bytes apart, refilled in 64 KiB chunks. Freed nodes go back to the list of the freeing thread; chunks are kept for
-// reuse for the life of the process, so memory stays at the peak the documents reached.
+// free lists of size classes 16 bytes apart, refilled in 64 KiB chunks. Freed blocks go back to
+// the list of the freeing thread; chunks are kept for reuse for the life of the process, so
+// memory stays at the peak the documents reached.
 
 #include <cstddef>
 #include <memory>

@@ -1,0 +1,72 @@
+#include "app/headless_start.h"
+
+#include "app/app_bootstrap.h"
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "client/client.h"
+#include "engine/engine_services.h"
+#include "engine/log.h"
+#include "engine/runtime.h"
+#include "engine/safe_invoke.h"
+#include "engine/scene_object.h"
+
+namespace App {
+
+namespace {
+
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+std::string ErrorText(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (...) {
+    return Engine::CurrentExceptionText();
+  }
+}
+
+}  // namespace
+
+int RunHeadless(const HeadlessOptions& options) {
+  Engine::Runtime runtime;
+  Engine::EngineServices services(runtime);
+  RegisterComponents();
+
+  bool finished = false;
+  std::exception_ptr failure;
+  GameClient::Client* client = StartClient([&](std::exception_ptr error) {
+    finished = true;
+    failure = error;
+  });
+  if (client == nullptr) {
+    std::fprintf(stderr, "game: the client could not be created\n");
+    return 1;
+  }
+  for (int frame = 0; frame < options.maxFrames && !finished; ++frame)
+    runtime.Step(kFrameSeconds);
+
+  if (!finished) {
+    std::fprintf(stderr, "game: the client did not start within %d frames\n", options.maxFrames);
+    return 1;
+  }
+  if (!client->Inited()) {
+    std::fprintf(stderr, "game: the client's start-up failed: %s\n", ErrorText(failure).c_str());
+    return 1;
+  }
+  // A save that failed during the start-up does not stop the game; it is worth a line here.
+  if (failure) std::fprintf(stderr, "game: a save during start-up failed: %s\n", ErrorText(failure).c_str());
+  if (client->SaveDataDamaged())
+    std::fprintf(stderr, "game: the save file was damaged and kept as SaveData.bad\n");
+  std::printf("client ready\n");
+  std::fflush(stdout);
+
+  if (!client->SaveData()) {
+    std::fprintf(stderr, "game: saving failed: %s\n", ErrorText(client->LastError()).c_str());
+    return 1;
+  }
+  runtime.Quit();
+  return 0;
+}
+
+}  // namespace App

@@ -1,0 +1,19 @@
+#pragma once
+// The game started without a window: the engine's frame loop, the client and its fifteen
+// modules, as far as the client's ready line; then a save and an orderly end. For smoke tests
+// and servers that check a build.
+
+#include <filesystem>
+
+namespace App {
+
+struct HeadlessOptions {
+  // Frames (of 1/60 s) the client may take to start before the run counts as failed.
+  int maxFrames = 600;
+};
+
+// Prints "client ready" on stdout once the client has started and saved; answers the process's
+// exit code: 0, or 1 when the start-up or the save failed.
+int RunHeadless(const HeadlessOptions& options);
+
+}  // namespace App

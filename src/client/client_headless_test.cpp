@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "client/bag_module.h"
+#include "client/client.h"
+#include "client/client_module_factories.h"
+#include "client/event_module.h"
+#include "client/game_module.h"
+#include "client/testing/client_test_world.h"
+#include "engine/log.h"
+#include "engine/scene_object.h"
+#include "foundation/json/j_object.h"
+#include "foundation/util/utility.h"
+
+namespace GameClient::Testing {
+namespace {
+
+// The client's own modules as the game makes them, with recorders standing in for the five
+// modules of the services layer.
+class ClientHeadlessTest : public ClientTestWorld {
+ protected:
+  ClientModuleFactories Factories() {
+    ClientModuleFactories factories = ClientModuleFactories::Defaults();
+    ClientModuleFactories recorders = services_.Factories();
+    for (const ModuleSlot slot :
+         {ModuleSlot::Native, ModuleSlot::Ads, ModuleSlot::Analytcs, ModuleSlot::Login, ModuleSlot::IAP}) {
+      factories.Set(slot, recorders.Get(slot));
+    }
+    return factories;
+  }
+
+  RecorderSet services_;
+};
+
+TEST_F(ClientHeadlessTest, TheFifteenModulesStartThroughTheFrameLoopAndSave) {
+  Utility* utility = Engine::SceneObject::Create("Utility")->AddComponent<Utility>();
+  WriteSave(R"({"ModBag": {"1": 250}, "ModGame": {"TodayTime235959": 1}})");
+  Engine::LogCapture log;
+  bool finished = false;
+  Client* client = Client::Create(Factories());
+  client->Init([&](std::exception_ptr error) {
+    finished = true;
+    EXPECT_FALSE(error);
+  });
+  ASSERT_TRUE(StepUntil([&] { return finished; }));
+
+  EXPECT_TRUE(Client::IsInited());
+  EXPECT_EQ(client->Modules().size(), kModuleSlotCount);
+  EXPECT_EQ(services_.Lines("Init "), (std::vector<std::string>{"NativeModule", "AdsModule", "AnalytcsModule",
+                                                                "LoginModule", "IAPModule"}));
+  ASSERT_NE(client->Game(), nullptr);
+  EXPECT_EQ(&client->Game()->GetSceneObject(), &client->GetSceneObject());
+  EXPECT_EQ(client->ModuleIn(ModuleSlot::Game), client->Game());
+  EXPECT_NE(client->Event(), nullptr);
+  EXPECT_NE(client->Bag(), nullptr);
+  EXPECT_NE(client->Player(), nullptr);
+  EXPECT_EQ(client->Native(), nullptr);  // a stand-in holds the slot
+  EXPECT_EQ(client->Game()->MaxLevel(), 1);
+  EXPECT_TRUE(log.Contains("[客户端]初始化完成"));
+
+  ASSERT_TRUE(client->SaveData());
+  const auto saved = TavPlugin::Data::Json::JObject::Parse(SaveText());
+  EXPECT_EQ(saved->Keys(), (std::vector<std::string>{"ModGame", "ModBag"}));
+  EXPECT_EQ((*saved)["ModBag"]->ToString(), R"({"1":250})");
+
+  // Pause and resume reach the notification module once initialised.
+  runtime_.Pause(true);
+  runtime_.Pause(false);
+
+  // The timer utility waits for the client and stops again when it is gone.
+  EXPECT_GT(utility->UpdateTimerCount(), 0u);
+  Engine::DestroyImmediate(&client->GetSceneObject());
+  EXPECT_EQ(utility->UpdateTimerCount(), 0u);
+  EXPECT_EQ(Client::Ins(), nullptr);
+}
+
+}  // namespace
+}  // namespace GameClient::Testing

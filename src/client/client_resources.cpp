@@ -1,0 +1,14 @@
+#include "client/client_resources.h"
+
+#include "engine/resources.h"
+#include "engine/text_asset.h"
+
+namespace GameClient {
+
+std::optional<std::string> LoadTextResource(std::string_view path) {
+  const Engine::TextAsset* asset = Engine::Resources::Load<Engine::TextAsset>(path);
+  if (asset == nullptr) return std::nullopt;
+  return std::string(asset->Text());
+}
+
+}  // namespace GameClient

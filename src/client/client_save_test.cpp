@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "client/client.h"
+#include "client/testing/client_test_world.h"
+#include "engine/log.h"
+#include "foundation/json/j_object.h"
+
+namespace GameClient::Testing {
+namespace {
+
+using TavPlugin::Data::Json::JObject;
+
+// Game, Sign and Bag save; every other recorder has no key.
+const std::vector<std::pair<ModuleSlot, std::string>> kKeys = {
+    {ModuleSlot::Game, "ModGame"}, {ModuleSlot::Sign, "ModDailySign"}, {ModuleSlot::Bag, "ModBag"}};
+
+class ClientSaveTest : public ClientTestWorld {
+ protected:
+  Client* StartAndWait(const ClientModuleFactories& factories) {
+    Client* client = Client::Create(factories);
+    client->Init([this](std::exception_ptr error) {
+      finished_ = true;
+      error_ = error;
+    });
+    EXPECT_TRUE(StepUntil([this] { return finished_; }));
+    return client;
+  }
+
+  RecorderSet recorders_;
+  bool finished_ = false;
+  std::exception_ptr error_;
+};
+
+TEST_F(ClientSaveTest, WritesEveryModuleSectionInModuleOrder) {
+  // The file's order and its stray member do not matter: the modules' order and keys do.
+  WriteSave(R"({"ModBag": {"1": 5}, "Stray": 1, "ModDailySign": {"Day": 2}, "ModGame": {"T": 9}})");
+  Client* client = StartAndWait(recorders_.Factories(kKeys));
+  ASSERT_TRUE(client->Inited());
+  EXPECT_FALSE(client->SaveDataDamaged());
+
+  recorders_.journal->clear();
+  Engine::LogCapture log;
+  ASSERT_TRUE(client->SaveData());
+  EXPECT_EQ(SaveText(), R"({"ModGame":{"T":9},"ModDailySign":{"Day":2},"ModBag":{"1":5}})");
+  // Only modules with a key are asked for a value.
+  EXPECT_EQ(recorders_.Lines("Value "),
+            (std::vector<std::string>{"GameModule", "DailySignModule", "BagModule"}));
+  EXPECT_TRUE(log.Contains("[Save Data]"));
+}
+
+TEST_F(ClientSaveTest, NoFileGivesEmptySectionsAndASaveOfNothingWritesAnEmptyObject) {
+  Client* client = StartAndWait(recorders_.Factories(kKeys));
+  EXPECT_EQ(recorders_.In(ModuleSlot::Bag)->ToJsonValue(), nullptr);
+  ASSERT_TRUE(client->SaveData());
+  EXPECT_EQ(SaveText(), "{}");
+}
+
+TEST_F(ClientSaveTest, SaveWritesOnlyOnceInited) {
+  Client* client = Client::Create(recorders_.Factories(kKeys, {{ModuleSlot::Native, Answer::Later}}));
+  client->Init();
+  runtime_.Step(1.0f / 60.0f);
+  EXPECT_FALSE(client->Save());
+  EXPECT_FALSE(std::filesystem::exists(SavePath()));
+
+  recorders_.In(ModuleSlot::Native)->CallBack();
+  EXPECT_TRUE(client->Save());
+  EXPECT_TRUE(std::filesystem::exists(SavePath()));
+}
+
+TEST_F(ClientSaveTest, ASaveDuringStartUpKeepsTheSectionsOfModulesNotYetStarted) {
+  WriteSave(R"({"ModGame": {"T": 9}, "ModDailySign": {"Day": 2}, "ModBag": {"1": 5}})");
+  Client* client = Client::Create(recorders_.Factories(kKeys, {{ModuleSlot::Sign, Answer::Later}}));
+  client->Init();
+  runtime_.Step(1.0f / 60.0f);
+  // The game module has started and now holds other state; sign-in and bag have not read theirs.
+  recorders_.In(ModuleSlot::Game)->SetValue(JObject::Parse(R"({"T": 10})"));
+  recorders_.In(ModuleSlot::Bag)->SetValue(JObject::Parse(R"({"default": 0})"));
+
+  ASSERT_TRUE(client->SaveData());
+  EXPECT_EQ(SaveText(), R"({"ModGame":{"T":10},"ModDailySign":{"Day":2},"ModBag":{"1":5}})");
+}
+
+TEST_F(ClientSaveTest, AFailedWriteIsReportedAndKeptAndTheOldFileStays) {
+  Client* client = StartAndWait(recorders_.Factories(kKeys));
+  // A folder in the file's place makes every write fail.
+  std::filesystem::create_directories(SavePath());
+  EXPECT_FALSE(client->SaveData());
+  EXPECT_TRUE(client->LastError());
+  EXPECT_TRUE(std::filesystem::is_directory(SavePath()));
+}
+
+struct DamageCase {
+  const char* name;
+  const char* file;
+  // The save object the modules receive.
+  const char* handed;
+};
+
+class ClientDamagedSaveTest : public ClientSaveTest, public testing::WithParamInterface<DamageCase> {};
+
+TEST_P(ClientDamagedSaveTest, IsKeptAsideAndTheStartUpGoesOnWithoutTheDamage) {
+  const DamageCase& damage = GetParam();
+  WriteSave(damage.file);
+  Engine::LogCapture log;
+  Client* client = StartAndWait(recorders_.Factories(kKeys));
+
+  EXPECT_TRUE(client->Inited());
+  EXPECT_FALSE(error_);
+  EXPECT_TRUE(client->SaveDataDamaged());
+  EXPECT_EQ(SaveText("SaveData.bad"), damage.file);
+  EXPECT_TRUE(log.Contains("SaveData.bad"));
+  ASSERT_TRUE(client->SaveData());
+  EXPECT_EQ(SaveText(), damage.handed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ClientDamagedSaveTest,
+    testing::Values(DamageCase{"NotJson", R"({"ModBag": {"1": 5)", "{}"},
+                    DamageCase{"NoObject", "[1, 2]", "{}"},
+                    DamageCase{"SectionNotAnObject", R"({"ModGame": {"T": 9}, "ModBag": 5})",
+                               R"({"ModGame":{"T":9}})"}),
+    [](const testing::TestParamInfo<DamageCase>& param) { return std::string(param.param.name); });
+
+TEST_F(ClientSaveTest, AnOlderDamagedCopyIsNotOverwritten) {
+  WriteWholeFile(SavePath("SaveData.bad"), "older");
+  WriteSave("not json");
+  StartAndWait(recorders_.Factories(kKeys));
+  EXPECT_EQ(SaveText("SaveData.bad"), "older");
+  EXPECT_EQ(SaveText("SaveData.bad.2"), "not json");
+}
+
+}  // namespace
+}  // namespace GameClient::Testing

@@ -1,0 +1,90 @@
+#pragma once
+// UiMaterial: how a UI graphic is drawn: a texture, a tint and the stencil state that stencil
+// masks use. Shared through shared_ptr like engine materials; a graphic with none draws with
+// the default UI material (white texture, white tint, stencil off).
+//
+// The stencil settings carry the shader property names of the usual UI shader, so inspection
+// code can read them by name: "_Stencil" (reference), "_StencilComp" (a CompareFunction),
+// "_StencilOp" (a StencilOp), "_StencilReadMask", "_StencilWriteMask" and "_ColorMask".
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/math.h"
+#include "engine/texture_2d.h"
+
+namespace Engine {
+
+// Values as the UI shader's "_StencilComp" numbers them; Disabled and Always both pass.
+enum class CompareFunction {
+  Disabled = 0,
+  Never = 1,
+  Less = 2,
+  Equal = 3,
+  LessEqual = 4,
+  Greater = 5,
+  NotEqual = 6,
+  GreaterEqual = 7,
+  Always = 8,
+};
+
+// Values as "_StencilOp" numbers them.
+enum class StencilOp {
+  Keep = 0,
+  Zero = 1,
+  Replace = 2,
+  IncrementSaturate = 3,
+  DecrementSaturate = 4,
+  Invert = 5,
+  IncrementWrap = 6,
+  DecrementWrap = 7,
+};
+
+// Bits of "_ColorMask": which colour channels a draw writes.
+namespace ColorWriteMask {
+inline constexpr int kNone = 0;
+inline constexpr int kAlpha = 1;
+inline constexpr int kBlue = 2;
+inline constexpr int kGreen = 4;
+inline constexpr int kRed = 8;
+inline constexpr int kAll = 15;
+}  // namespace ColorWriteMask
+
+struct StencilState {
+  int reference = 0;
+  CompareFunction compare = CompareFunction::Always;
+  StencilOp pass = StencilOp::Keep;
+  int readMask = 255;
+  int writeMask = 255;
+  int colorMask = ColorWriteMask::kAll;
+
+  // Whether drawing needs the stencil test at all (anything but "always pass, write nothing").
+  bool Active() const {
+    const bool passes = compare == CompareFunction::Always || compare == CompareFunction::Disabled;
+    return !(passes && pass == StencilOp::Keep);
+  }
+  friend bool operator==(const StencilState&, const StencilState&) = default;
+};
+
+struct UiMaterial {
+  UiMaterial() = default;
+  explicit UiMaterial(std::string materialName) : name(std::move(materialName)) {}
+
+  std::string name = "Default UI Material";
+  // Null: the graphic's own texture (an image's sprite) or white.
+  std::shared_ptr<Texture2D> mainTexture;
+  Color color = Color::white;
+  StencilState stencil;
+
+  // A stencil property by shader name; nullopt for a name the material does not have (logged).
+  std::optional<float> GetFloat(std::string_view property) const;
+  bool HasProperty(std::string_view property) const;
+};
+
+// The material every graphic without its own draws with. Shared, never null; do not edit it.
+const std::shared_ptr<UiMaterial>& DefaultUiMaterial();
+
+}  // namespace Engine

@@ -1,0 +1,13 @@
+#include "foundation/localization/localization_components.h"
+
+#include "foundation/localization/show_by_lang.h"
+#include "foundation/localization/text_helper.h"
+
+namespace TavPlugin::Localization {
+
+void RegisterLocalizationComponents(Engine::ComponentRegistry& registry) {
+  registry.Register<ShowByLang>();
+  registry.Register<TavLocalization::TextHelper>();
+}
+
+}  // namespace TavPlugin::Localization

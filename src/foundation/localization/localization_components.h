@@ -1,0 +1,11 @@
+#pragma once
+// Registers the localization components that templates and scene files may name.
+
+#include "engine/component_registry.h"
+
+namespace TavPlugin::Localization {
+
+// ShowByLang and TextHelper.
+void RegisterLocalizationComponents(Engine::ComponentRegistry& registry);
+
+}  // namespace TavPlugin::Localization

@@ -1,0 +1,30 @@
+#include "foundation/localization/text_helper.h"
+
+#include "foundation/localization/i_text_target.h"
+#include "foundation/localization/localized_util.h"
+
+namespace TavLocalization {
+
+void TextHelper::Describe(Engine::ComponentDescriptor<TextHelper>& d) {
+  d.Field("Key", &TextHelper::Key).Field("OriginStringValue", &TextHelper::OriginStringValue);
+}
+
+void TextHelper::Awake() {
+  ITextTarget* target = GetComponent<ITextTarget>();
+  if (target == nullptr || Key.empty()) return;
+  target->SetText(LocalizedUtil::ToLocalized(Key));
+}
+
+void TextHelper::DebugClean() {
+  if (ITextTarget* target = GetComponent<ITextTarget>()) {
+    target->ClearFont();
+    target->SetText({});
+  }
+}
+
+void TextHelper::DebugRecover() {
+  ITextTarget* target = GetComponent<ITextTarget>();
+  if (target != nullptr && target->GetText().empty()) target->SetText(OriginStringValue);
+}
+
+}  // namespace TavLocalization

@@ -1,0 +1,132 @@
+#pragma once
+// ResManager: the resource loader behind UResources. A file that hot update has placed in the
+// download folder (the persistent data folder followed by "/Update/") shadows the built-in
+// resource of the same path; without one the engine's built-in resource is used.
+//
+// - A resource path's copy is the downloaded file named by the path with "/" written as "_!_"
+//   (download_names.h); its contents are the same format as the built-in file
+//   (downloaded_asset.h). A copy that does not hold a usable asset answers null: it still
+//   shadows the built-in resource, as a broken patch must not silently fall back to old data.
+// - Assets made from downloaded copies are cached by path until one frame after the next scene
+//   load, so repeated loads neither re-read nor re-parse the file. Built-in resources are left
+//   to the engine's own cache.
+// - The download folder is listed when the manager is created and when ReadDownloadDir is
+//   called (hot update calls it after changing the folder); files added meanwhile are not seen.
+//   Only regular files lying directly in the folder count; links and folders are skipped.
+//
+// The manager is a component on "ResManager(AUTO)", made on first use and kept across scene
+// loads. Asynchronous loads run on its delayed calls and are dropped if it is destroyed first.
+// Pointers it handed out stay valid while it lives. Main thread only.
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/resources.h"
+#include "foundation/resources/downloaded_asset.h"
+#include "foundation/resources/loaded_asset.h"
+
+namespace TavPlugin::Res {
+
+class ResManager final : public Engine::Behaviour {
+ public:
+  // --- The instance ---
+  // The manager, made when there is none; null without a current runtime.
+  static ResManager* Ins();
+  // The manager if one exists; never makes one.
+  static ResManager* Existing();
+
+  // --- The download folder ---
+  // The persistent data folder followed by "/Update/".
+  static std::filesystem::path FullDownloadDir();
+  // Where a downloaded file of this name lies (for the hot update, which writes and deletes
+  // them); nothing, with an error line, for a name that would leave the folder.
+  static std::optional<std::filesystem::path> DownloadFilePath(std::string_view name);
+  // Lists the folder again, creating it when missing, and forgets every cached asset and every
+  // load in flight (their callbacks are dropped).
+  void ReadDownloadDir();
+  // File name (no folder) to full path, as last listed; ".patchIndex" included.
+  const std::map<std::string, std::filesystem::path>& DownloadedFiles() const { return downloadedFiles_; }
+  // The downloaded file of exactly that name, as last listed.
+  std::optional<std::filesystem::path> ReqFile(std::string_view name) const;
+
+  // --- Resources by path (T: SceneObject for templates, or a Resource class) ---
+  // Null when there is none, or when the path's cached copy is of another type (logged).
+  template <typename T>
+  T* Load(std::string_view path);
+  // done(resource or null) once, in a later frame; at once, inside the call, for a copy already
+  // cached. Loads of one path in flight share one load and answer in call order. Null done is
+  // allowed.
+  template <typename T>
+  void LoadAsync(std::string_view path, std::function<void(T*)> done);
+  // Whether a downloaded copy or a built-in file answers the path, without loading or logging.
+  bool Exists(std::string_view path) const;
+
+  // --- Streaming assets ---
+  // The downloaded file named by the path's last component without extension ("language.txt"
+  // reads "language"), else the file below the streaming assets.
+  Engine::StreamingAsset LoadStreamingAsset(std::string_view path) const;
+  // The same, answered in the next frame.
+  void LoadStreamingAssetAsync(std::string_view path,
+                               std::function<void(const Engine::StreamingAsset&)> done);
+
+  ResManager() = default;
+  // Its cache and queues belong to the one instance.
+  ResManager(const ResManager&) = delete;
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  using Answer = std::function<void(const LoadedAsset&)>;
+  // Loads the built-in resource of the path and hands it to finish (in a later frame).
+  using BuiltInLoad = std::function<void(const std::string& path, Answer finish)>;
+
+  // Nothing when the path has no downloaded copy (use the built-in resource); else the copy's
+  // asset, empty when it holds none.
+  std::optional<LoadedAsset> LoadDownloaded(std::string_view path);
+  void LoadAsyncWith(std::string_view path, Answer answer, BuiltInLoad builtIn);
+  // Keeps the asset alive for the manager's lifetime and caches it under the path.
+  LoadedAsset Keep(const std::string& path, DownloadedAsset asset);
+  void Finish(const std::string& path, const LoadedAsset& asset);
+  void AfterSceneLoad();
+
+  std::map<std::string, std::filesystem::path> downloadedFiles_;
+  std::unordered_map<std::string, LoadedAsset> cachedObjects_;
+  std::unordered_map<std::string, std::deque<Answer>> asyncLoadingQueue_;
+  // Assets made from downloaded copies outlive their cache entries: callers may still hold them.
+  std::vector<std::unique_ptr<Engine::Resource>> keptResources_;
+  std::vector<Engine::Handle<Engine::SceneObject>> keptTemplates_;
+  int sceneLoadedListener_ = 0;
+  // Bumped by ReadDownloadDir, so loads started before it do not answer into the new state.
+  int generation_ = 0;
+};
+
+template <typename T>
+T* ResManager::Load(std::string_view path) {
+  if (std::optional<LoadedAsset> downloaded = LoadDownloaded(path)) return downloaded->AsType<T>(path);
+  return Engine::Resources::Load<T>(path);
+}
+
+template <typename T>
+void ResManager::LoadAsync(std::string_view path, std::function<void(T*)> done) {
+  Answer answer = [done = std::move(done), path = std::string(path)](const LoadedAsset& asset) {
+    if (done) done(asset.AsType<T>(path));
+  };
+  BuiltInLoad builtIn = [](const std::string& builtInPath, Answer finish) {
+    Engine::Resources::LoadAsync<T>(
+        builtInPath, [finish = std::move(finish)](T* loaded) { finish(LoadedAsset::Of(loaded)); });
+  };
+  LoadAsyncWith(path, std::move(answer), std::move(builtIn));
+}
+
+}  // namespace TavPlugin::Res

@@ -1,0 +1,200 @@
+#include "platform/desktop/desktop_native_side.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/log.h"
+
+namespace Platform::Desktop {
+namespace {
+
+// The game's end of the callback interface, keeping what arrived.
+class RecordedCallbacks final : public NativeCallbacks {
+ public:
+  void onCallback(int id, const std::string& content) override { answers.emplace_back(id, content); }
+  void onEvent(const std::string& evt, const std::string& content) override {
+    events.emplace_back(evt, content);
+  }
+
+  std::vector<std::pair<int, std::string>> answers;
+  std::vector<std::pair<std::string, std::string>> events;
+};
+
+// A desktop side reading a script the test writes, with a fake browser.
+class DesktopNativeSideTest : public testing::Test {
+ protected:
+  DesktopNativeSideTest() {
+    side_.SetProgramLauncher([this](const std::vector<std::string>& argv) {
+      launched_.push_back(argv);
+      return true;
+    });
+    Script("{}");
+    side_.Call("setCallback", {callbacks_});
+  }
+  ~DesktopNativeSideTest() override { std::filesystem::remove(scriptFile_); }
+
+  void Script(const std::string& json) {
+    std::ofstream(scriptFile_) << json;
+    side_.SetScriptPath(scriptFile_);
+  }
+
+  std::filesystem::path scriptFile_ =
+      std::filesystem::temp_directory_path() / ("native_script_" + std::to_string(::getpid()) + ".json");
+  DesktopNativeSide side_;
+  std::shared_ptr<RecordedCallbacks> callbacks_ = std::make_shared<RecordedCallbacks>();
+  std::vector<std::vector<std::string>> launched_;
+};
+
+TEST_F(DesktopNativeSideTest, NamesItsMethodsByFunctionId) {
+  const std::vector<std::pair<int, std::string>> cases = {{0, "ins"},
+                                                          {1, "setCallback"},
+                                                          {2, "reportEvent"},
+                                                          {5, "getDeviceID"},
+                                                          {6, "getDeviceInfo"},
+                                                          {7, ""},
+                                                          {9, ""},
+                                                          {10, "init"},
+                                                          {17, "openWebView"},
+                                                          {22, "showVideoAds"},
+                                                          {34, "vibrator"},
+                                                          {36, "localNotification"},
+                                                          {40, "checkSubscription"},
+                                                          {43, "cameraScan"},
+                                                          {44, ""},
+                                                          {-1, ""}};
+  for (const auto& [id, name] : cases)
+    EXPECT_EQ(side_.getFunc(id), name) << id;
+  // Every named id is a method this side runs; those with arguments refuse an empty list, but
+  // not as an unknown method.
+  for (int id = 0; id <= 43; ++id) {
+    const std::string name = side_.getFunc(id);
+    if (name.empty() || name == "setCallback") continue;
+    try {
+      side_.Call(name, {});
+    } catch (const std::invalid_argument& error) {
+      EXPECT_EQ(std::string(error.what()).find("no method"), std::string::npos) << name;
+    }
+  }
+}
+
+TEST_F(DesktopNativeSideTest, RefusesUnknownMethodsAndWrongArguments) {
+  EXPECT_THROW(side_.Call("fly", {}), std::invalid_argument);
+  EXPECT_THROW(side_.Call("vibrator", {std::string("10"), std::int32_t{1}}), std::invalid_argument);
+  EXPECT_THROW(side_.Call("order", {std::string("{}")}), std::invalid_argument);
+}
+
+TEST_F(DesktopNativeSideTest, AdvertsEndAsScripted) {
+  struct Case {
+    std::string script;
+    std::vector<std::pair<int, std::string>> answers;
+  };
+  const std::vector<Case> cases = {
+      {R"({"VideoReady": true, "Video": "finished"})",
+       {{1, R"({"Status":true})"}, {2, R"({"Status":true})"}}},
+      {R"({"VideoReady": true, "Video": "cancelled"})",
+       {{1, R"({"Status":true})"}, {2, R"({"Status":false})"}}},
+      {R"({"VideoReady": true, "Video": "failed"})", {{2, R"({"Status":false})"}}},
+      {R"({"VideoReady": false, "Video": "finished"})", {{2, R"({"Status":false})"}}},
+  };
+  for (const Case& c : cases) {
+    Script(c.script);
+    callbacks_->answers.clear();
+    side_.Call("showVideoAds", {std::string(""), std::int32_t{1}, std::int32_t{2}});
+    EXPECT_EQ(callbacks_->answers, c.answers) << c.script;
+  }
+  Script(R"({"Inter": "finished"})");
+  callbacks_->answers.clear();
+  side_.Call("showInterAds", {std::string(""), std::int32_t{-1}, std::int32_t{4}});
+  EXPECT_EQ(callbacks_->answers, (std::vector<std::pair<int, std::string>>{{4, R"({"Status":true})"}}))
+      << "no answer goes to the id -1";
+}
+
+TEST_F(DesktopNativeSideTest, PurchasesSucceedOrFailAsScripted) {
+  Script(R"({"Purchases": {"coins_1": true, "*": false}})");
+  side_.Call("order", {std::string(R"({"storeID":"coins_1","count":1})"), std::int32_t{7}});
+  side_.Call("order", {std::string(R"({"storeID":"gems_9"})"), std::int32_t{8}});
+  ASSERT_EQ(callbacks_->answers.size(), 2u);
+  EXPECT_EQ(callbacks_->answers[0].first, 7);
+  EXPECT_EQ(callbacks_->answers[0].second, R"({"Status":true,"storeID":"coins_1","orderId":"desktop-1"})");
+  EXPECT_EQ(callbacks_->answers[1], (std::pair<int, std::string>{8, "null"}));
+  ASSERT_EQ(callbacks_->events.size(), 1u) << "only the finished payment is told";
+  EXPECT_EQ(callbacks_->events[0].first, "IAP.Result");
+}
+
+TEST_F(DesktopNativeSideTest, PricesArePushedForTheProductsAsked) {
+  Script(R"({"Prices": {"coins_1": "$0.99", "gems_9": "$9.99", "bad": 3}})");
+  side_.Call("updatePrice", {std::string(R"({"coins_1": 0, "bad": 0, "unknown": 0})")});
+  ASSERT_EQ(callbacks_->events.size(), 1u);
+  EXPECT_EQ(callbacks_->events[0],
+            (std::pair<std::string, std::string>{"IAP.Update", R"({"coins_1":"$0.99"})"}));
+}
+
+TEST_F(DesktopNativeSideTest, InitAnswersWithTheScriptedConfigAndLoginData) {
+  Script(R"({"Config": {"is_level": 4}, "LoginData": {"uid": "u1"}})");
+  side_.Call("init", {std::int32_t{3}});
+  Script(R"({"Config": {"is_level": 4}})");
+  side_.Call("init", {std::int32_t{4}});
+  EXPECT_EQ(callbacks_->answers, (std::vector<std::pair<int, std::string>>{
+                                     {3, R"({"Config":{"is_level":4},"LoginData":{"uid":"u1"}})"},
+                                     {4, R"({"Config":{"is_level":4}})"}}));
+}
+
+TEST_F(DesktopNativeSideTest, KeepsARecordOfVibrationsAndNotifications) {
+  side_.Call("vibrator", {std::int32_t{10}, std::int32_t{1}});
+  side_.Call("vibrator", {std::int32_t{200}, std::int32_t{255}});
+  side_.Call("localNotification",
+             {std::string("Come back"), std::string("Coins wait"), std::int64_t{1700000000000}, true});
+  EXPECT_EQ(side_.Vibrations(), (std::vector<VibrationRecord>{{10, 1}, {200, 255}}));
+  EXPECT_EQ(side_.Notifications(),
+            (std::vector<NotificationRecord>{{"Come back", "Coins wait", 1700000000000, true}}));
+  side_.Call("cleanNotification", {});
+  EXPECT_TRUE(side_.Notifications().empty());
+  EXPECT_EQ(side_.CleanNotificationCount(), 1);
+}
+
+TEST_F(DesktopNativeSideTest, OpensWebPagesThroughTheSystemOpener) {
+  side_.Call("openWebView", {std::string("https://example.com/feedback?uid=5")});
+  side_.Call("openWebView", {std::string("file:///etc/passwd")});
+  EXPECT_EQ(launched_,
+            (std::vector<std::vector<std::string>>{{"xdg-open", "https://example.com/feedback?uid=5"}}));
+}
+
+TEST_F(DesktopNativeSideTest, LogsCallsWithoutTheirSecrets) {
+  Engine::LogCapture log;
+  side_.Call("login", {std::string(R"({"user":"ann","password":"hunter2","nested":{"token":"t0k"}})"),
+                       std::int32_t{5}});
+  side_.Call("openWebView", {std::string("https://example.com/my.html?data=s3cr3t")});
+  side_.Call("reportEvent",
+             {std::string("Level_Start"), NativeMap{{"level", 3.0}, {"session_id", std::string("x9")}}});
+  EXPECT_TRUE(log.Contains(R"(login({"user":"ann","password":"*","nested":{"token":"*"}}, 5))"));
+  EXPECT_TRUE(log.Contains("reportEvent(\"Level_Start\", {level: 3, session_id: *})"));
+  for (const std::string secret : {"hunter2", "t0k", "s3cr3t", "x9"})
+    EXPECT_FALSE(log.Contains(secret)) << secret;
+}
+
+TEST_F(DesktopNativeSideTest, AnswersWithoutAccountOrScannerAreNull) {
+  side_.Call("login", {std::string("{}"), std::int32_t{1}});
+  side_.Call("connectSNS", {std::string("facebook"), std::int32_t{2}});
+  side_.Call("cameraScan", {std::int32_t{3}});
+  side_.Call("restore", {std::string("{}"), std::int32_t{4}});
+  EXPECT_EQ(callbacks_->answers,
+            (std::vector<std::pair<int, std::string>>{{1, "null"}, {2, "null"}, {3, "null"}, {4, "null"}}));
+}
+
+TEST_F(DesktopNativeSideTest, DeviceInfoLaysTheScriptOverTheMachine) {
+  Script(R"({"DeviceInfo": {"model": "Pixel Test", "ram": 4}})");
+  const NativeResult result = side_.Call("getDeviceInfo", {});
+  ASSERT_TRUE(std::holds_alternative<std::string>(result));
+  EXPECT_EQ(std::get<std::string>(result), R"({"model":"Pixel Test","os":"Linux","ram":4})");
+}
+
+}  // namespace
+}  // namespace Platform::Desktop

@@ -1,0 +1,19 @@
+#include "services/native/native_back_press.h"
+
+#include "client/client.h"
+#include "engine/input.h"
+#include "engine/platform.h"
+#include "services/native/native_module.h"
+
+namespace GameClient {
+
+void NativeBackPress::Update() {
+  if (!Engine::Application::IsMobilePlatform() || !Engine::Input::GetKeyUp(Engine::KeyCode::Escape)) return;
+  if (backAction_) {
+    backAction_();
+  } else if (Client* client = Client::Ins(); client != nullptr && client->Native() != nullptr) {
+    client->Native()->Quit();
+  }
+}
+
+}  // namespace GameClient

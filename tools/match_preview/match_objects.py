@@ -1,0 +1,691 @@
+#!/usr/bin/env python3
+"""Writes the match-object templates, resources/MatchObjects/<MatchType name>.json.
+
+Each kind is a mesh built from primitives (docs/meshes.md), a Rigidbody, one collider and the
+layer "Match". Shapes that need arithmetic (spots on a curved surface, seams on a ball, a curve
+of beads) are easier to keep right here than by hand in JSON, so the files are written by this
+script: change a kind here and run it again (python3 tools/match_preview/match_objects.py).
+
+Every kind fits in about a one-unit box centred on its origin, so a heap of mixed kinds looks
+even, and faces the board camera (-Z, from above) with its most telling side.
+"""
+
+import json
+import math
+import os
+import random
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
+OUT = os.path.join(ROOT, "resources", "MatchObjects")
+
+
+def r(value):
+    return round(value, 4)
+
+
+def vec(values):
+    return [vec(v) if isinstance(v, (list, tuple)) else r(v) for v in values]
+
+
+def part(shape, color, **members):
+    """One primitive; position, rotation, scale, radii and size are lists of three."""
+    p = {"shape": shape}
+    for key, value in members.items():
+        if isinstance(value, (list, tuple)):
+            value = vec(value)
+        elif isinstance(value, float):
+            value = r(value)
+        p[key] = value
+    p["color"] = color
+    return p
+
+
+def normalize(d):
+    length = math.sqrt(sum(c * c for c in d))
+    return [c / length for c in d]
+
+
+def turn_y_to(d, spin=0.0):
+    """Euler degrees (Z, then X, then Y) that turn the shape's Y axis onto direction d; spin
+    turns the shape about its own axis first."""
+    d = normalize(d)
+    tilt = math.degrees(math.acos(max(-1.0, min(1.0, d[1]))))
+    heading = math.degrees(math.atan2(d[0], d[2])) if abs(d[1]) < 0.9999 else 0.0
+    # Spin about Y is folded in as a Z rotation only for axis-aligned cases; kinds that need
+    # it use a Y-facing shape whose spin does not show (round discs, balls).
+    return [tilt, heading, spin]
+
+
+def on_sphere(radius, theta, phi):
+    """The point at polar angle theta (from +Y) and azimuth phi (from +Z towards +X)."""
+    return [radius * math.sin(theta) * math.sin(phi), radius * math.cos(theta),
+            radius * math.sin(theta) * math.cos(phi)]
+
+
+def sphere_collider(radius, center=None):
+    fields = {"radius": r(radius)}
+    if center:
+        fields["center"] = vec(center)
+    return {"class": "SphereCollider", "fields": fields}
+
+
+def box_collider(size, center=None):
+    fields = {"size": vec(size)}
+    if center:
+        fields["center"] = vec(center)
+    return {"class": "BoxCollider", "fields": fields}
+
+
+def capsule_collider(radius, height, direction="Y"):
+    return {"class": "CapsuleCollider", "fields": {"radius": r(radius), "height": r(height),
+                                                   "direction": direction}}
+
+
+def hull_collider():
+    # The convex hull of the object's own mesh: fits any shape, and the hull stays small.
+    return {"class": "MeshCollider"}
+
+
+KINDS = {}
+
+
+def kind(number):
+    def register(build):
+        KINDS[build.__name__] = (number, build)
+        return build
+    return register
+
+
+# --- Fruit --------------------------------------------------------------------------------
+
+def apple_body(color, stem, leaf):
+    profile = [[0, -0.36], [0.16, -0.41], [0.33, -0.33], [0.43, -0.14], [0.45, 0.06],
+               [0.41, 0.24], [0.31, 0.36], [0.16, 0.38], [0.06, 0.33], [0, 0.3]]
+    return [
+        part("lathe", color, profile=profile, segments=28),
+        part("cylinder", stem, radius=0.028, topRadius=0.022, height=0.24, segments=8,
+             position=[0.01, 0.42, 0], rotation=[0, 0, -12]),
+        part("ellipsoid", leaf, radii=[0.15, 0.018, 0.07], segments=12, rings=6,
+             position=[0.13, 0.46, 0.0], rotation=[0, 20, 28]),
+    ]
+
+
+@kind(0)
+def Apple():
+    return apple_body("#D5262B", "#5B3A1E", "#3E9A32"), sphere_collider(0.44)
+
+
+@kind(30)
+def GreenApple():
+    return apple_body("#9CD23C", "#5B3A1E", "#2F7D2A"), sphere_collider(0.44)
+
+
+@kind(1)
+def Blueberry():
+    parts = []
+    berries = [([-0.2, -0.1, 0.05], 0.24), ([0.2, -0.1, 0.02], 0.24), ([0.0, -0.08, -0.22], 0.23),
+               ([0.02, 0.2, 0.0], 0.24)]
+    for center, radius in berries:
+        parts.append(part("ellipsoid", "#3A4FA8", radii=[radius, radius * 0.88, radius],
+                          segments=18, rings=10, position=center))
+        # The five-pointed crown every blueberry shows on top.
+        top = [center[0], center[1] + radius * 0.86, center[2]]
+        parts.append(part("star", "#1F2A5C", points=5, outerRadius=radius * 0.36,
+                          innerRadius=radius * 0.2, depth=0.03, position=top, rotation=[90, 0, 0]))
+    parts.append(part("ellipsoid", "#4F9E3A", radii=[0.16, 0.02, 0.08], segments=12, rings=6,
+                      position=[0.16, 0.45, 0.02], rotation=[0, 30, 25]))
+    return parts, hull_collider()
+
+
+@kind(17)
+def Mangosteen():
+    parts = [part("ellipsoid", "#4B1737", radii=[0.42, 0.37, 0.42], segments=24, rings=12,
+                  position=[0, -0.06, 0])]
+    # A thick green calyx of four rounded sepals and a short stalk.
+    for i in range(4):
+        a = math.radians(45 + 90 * i)
+        parts.append(part("ellipsoid", "#5E8E32", radii=[0.17, 0.05, 0.12], segments=12, rings=6,
+                          position=[0.14 * math.sin(a), 0.3, 0.14 * math.cos(a)],
+                          rotation=[0, math.degrees(a) + 90, 0]))
+    parts.append(part("cylinder", "#6B7F2E", radius=0.05, topRadius=0.04, height=0.16, segments=10,
+                      position=[0, 0.39, 0]))
+    return parts, sphere_collider(0.42, [0, -0.04, 0])
+
+
+@kind(19)
+def Orange():
+    return [
+        part("sphere", "#F4911E", radius=0.44, segments=28, rings=14, scale=[1, 0.95, 1]),
+        part("star", "#4E7A22", points=5, outerRadius=0.06, innerRadius=0.03, depth=0.03,
+             position=[0, 0.415, 0], rotation=[90, 0, 0]),
+        part("ellipsoid", "#3E9A32", radii=[0.15, 0.018, 0.07], segments=12, rings=6,
+             position=[0.12, 0.44, 0.03], rotation=[0, 30, 18]),
+    ], sphere_collider(0.44)
+
+
+@kind(16)
+def Mango():
+    return [
+        part("ellipsoid", "#F7B731", radii=[0.46, 0.3, 0.3], segments=26, rings=12,
+             rotation=[0, 0, 12]),
+        # The red blush of a ripe mango on its upper side, and the green near the stalk.
+        part("ellipsoid", "#E4572E", radii=[0.36, 0.25, 0.27], segments=22, rings=10,
+             position=[0.04, 0.07, 0.0], rotation=[0, 0, 12]),
+        part("ellipsoid", "#8DB33A", radii=[0.16, 0.16, 0.18], segments=14, rings=8,
+             position=[-0.33, 0.05, 0], rotation=[0, 0, 12]),
+        part("cylinder", "#5B3A1E", radius=0.025, height=0.1, segments=8,
+             position=[-0.42, 0.14, 0], rotation=[0, 0, 40]),
+    ], hull_collider()
+
+
+@kind(10)
+def Grape():
+    parts = []
+    rows = [(0.24, 5, 0.25), (0.07, 5, 0.22), (-0.09, 4, 0.16), (-0.24, 3, 0.09), (-0.37, 1, 0.0)]
+    for y, count, spread in rows:
+        for i in range(count):
+            a = 2 * math.pi * i / count + y * 3
+            parts.append(part("sphere", "#7B2E8E", radius=0.13, segments=14, rings=8,
+                              position=[spread * math.sin(a), y, spread * math.cos(a) * 0.8]))
+    parts.append(part("sphere", "#7B2E8E", radius=0.13, segments=14, rings=8, position=[0, 0.19, 0]))
+    parts.append(part("cylinder", "#6B4A24", radius=0.03, topRadius=0.025, height=0.16, segments=8,
+                      position=[0, 0.41, 0], rotation=[0, 0, 10]))
+    parts.append(part("ellipsoid", "#4F9E3A", radii=[0.2, 0.02, 0.12], segments=12, rings=6,
+                      position=[0.16, 0.42, 0], rotation=[0, 0, 20]))
+    return parts, hull_collider()
+
+
+@kind(27)
+def Strawberry():
+    profile = [[0, -0.44], [0.1, -0.4], [0.24, -0.24], [0.35, -0.02], [0.39, 0.16], [0.33, 0.3],
+               [0.16, 0.35], [0, 0.34]]
+    parts = [part("lathe", "#E0252E", profile=profile, segments=24)]
+    # Seeds in staggered rings over the berry's surface.
+    def radius_at(y):
+        for (r0, y0), (r1, y1) in zip(profile, profile[1:]):
+            if y0 <= y <= y1:
+                return r0 + (r1 - r0) * (y - y0) / (y1 - y0)
+        return 0.0
+    for ring, y in enumerate([-0.3, -0.17, -0.04, 0.09, 0.21]):
+        count = 6 + (2 if y > -0.2 else 0)
+        for i in range(count):
+            a = 2 * math.pi * (i + 0.5 * (ring % 2)) / count
+            rr = radius_at(y) + 0.005
+            parts.append(part("ellipsoid", "#F6E27A", radii=[0.02, 0.035, 0.015], segments=6, rings=4,
+                              position=[rr * math.sin(a), y, rr * math.cos(a)],
+                              rotation=[0, math.degrees(a), 0]))
+    for i in range(6):
+        a = 2 * math.pi * i / 6
+        parts.append(part("ellipsoid", "#3E9A32", radii=[0.05, 0.02, 0.17], segments=10, rings=6,
+                          position=[0.13 * math.sin(a), 0.36, 0.13 * math.cos(a)],
+                          rotation=[-12, math.degrees(a), 0]))
+    parts.append(part("cylinder", "#3E7A2A", radius=0.025, height=0.12, segments=8, position=[0, 0.42, 0]))
+    return parts, hull_collider()
+
+
+@kind(23)
+def Pineapple():
+    parts = [part("ellipsoid", "#D99A2B", radii=[0.27, 0.32, 0.27], segments=24, rings=12,
+                  position=[0, -0.17, 0])]
+    # The scales: darker bumps in a diamond pattern.
+    for ring, theta in enumerate([0.75, 1.05, 1.35, 1.65, 1.95, 2.25]):
+        for i in range(9):
+            phi = 2 * math.pi * (i + 0.5 * (ring % 2)) / 9
+            s = math.sin(theta)
+            pos = [0.27 * s * math.sin(phi), -0.17 + 0.32 * math.cos(theta), 0.27 * s * math.cos(phi)]
+            normal = [s * math.sin(phi) / 0.27, math.cos(theta) / 0.32, s * math.cos(phi) / 0.27]
+            parts.append(part("ellipsoid", "#A8681C", radii=[0.05, 0.02, 0.05], segments=6, rings=4,
+                              position=pos, rotation=turn_y_to(normal)))
+    for layer, (count, tilt, length, y) in enumerate([(7, 40, 0.3, 0.12), (5, 20, 0.36, 0.15),
+                                                     (3, 6, 0.34, 0.2)]):
+        for i in range(count):
+            phi = 2 * math.pi * (i + 0.3 * layer) / count
+            t = math.radians(tilt)
+            d = [math.sin(t) * math.sin(phi), math.cos(t), math.sin(t) * math.cos(phi)]
+            pos = [0.04 * math.sin(phi) + d[0] * length / 2, y + d[1] * length / 2,
+                   0.04 * math.cos(phi) + d[2] * length / 2]
+            parts.append(part("ellipsoid", "#3F8F2F" if layer != 1 else "#2F7326",
+                              radii=[0.06, length / 2, 0.02], segments=8, rings=6, position=pos,
+                              rotation=turn_y_to(d)))
+    return parts, hull_collider()
+
+
+@kind(24)
+def Pumpkin():
+    parts = []
+    lobes = 8
+    for i in range(lobes):
+        a = 2 * math.pi * i / lobes
+        parts.append(part("ellipsoid", "#EE7A1A" if i % 2 == 0 else "#E46E12",
+                          radii=[0.26, 0.3, 0.2], segments=18, rings=10,
+                          position=[0.2 * math.sin(a), -0.05, 0.2 * math.cos(a)],
+                          rotation=[0, math.degrees(a), 0]))
+    parts.append(part("cylinder", "#5E7A2A", radius=0.06, topRadius=0.045, height=0.2, segments=8,
+                      position=[0.02, 0.3, 0], rotation=[0, 0, -15]))
+    parts.append(part("ellipsoid", "#3E8A2A", radii=[0.14, 0.02, 0.09], segments=12, rings=6,
+                      position=[-0.14, 0.26, 0.05], rotation=[0, -20, -15]))
+    return parts, hull_collider()
+
+
+@kind(26)
+def StarFruit():
+    # A ridged carambola lying along X: five-pointed sections tapering to both ends.
+    parts = []
+    sections = [(-0.42, 0.12, 0.1), (-0.3, 0.22, 0.14), (-0.12, 0.28, 0.22), (0.12, 0.28, 0.22),
+                (0.3, 0.22, 0.14), (0.42, 0.12, 0.1)]
+    for x, outer, depth in sections:
+        parts.append(part("star", "#D9DC3C", points=5, outerRadius=outer, innerRadius=outer * 0.55,
+                          depth=depth, position=[x, 0, 0], rotation=[0, 90, 0], smoothAngle=50))
+    parts.append(part("cylinder", "#7A5A2A", radius=0.02, height=0.08, segments=6,
+                      position=[-0.5, 0, 0], rotation=[0, 0, 90]))
+    return parts, hull_collider()
+
+
+@kind(29)
+def WaterMelon():
+    # A slice: rind, white layer and red flesh as nested wedges, seeds on both faces.
+    def wedge(radius, half_angle, steps=14):
+        points = [[0, 0]]
+        for i in range(steps + 1):
+            a = -half_angle + 2 * half_angle * i / steps
+            points.append([radius * math.sin(a), -radius * math.cos(a)])
+        return [[p[0], p[1] + 0.42] for p in points]
+    half = math.radians(42)
+    parts = [
+        part("extrude", "#2E8B3A", outline=wedge(0.66, half), depth=0.22),
+        part("extrude", "#F2F5D8", outline=wedge(0.6, half), depth=0.235, position=[0, 0.0, 0]),
+        part("extrude", "#E8323C", outline=wedge(0.56, half), depth=0.25),
+    ]
+    for ring, radius in enumerate([0.22, 0.38]):
+        count = 2 + ring
+        for i in range(count):
+            a = -half * 0.6 + 1.2 * half * (i + 0.5) / count
+            x, y = radius * math.sin(a), 0.42 - radius * math.cos(a)
+            for z in (-0.127, 0.127):
+                parts.append(part("ellipsoid", "#2A1A14", radii=[0.025, 0.04, 0.01], segments=8,
+                                  rings=4, position=[x, y, z], rotation=[0, 0, math.degrees(a)]))
+    return parts, hull_collider()
+
+
+@kind(20)
+def Peanut():
+    profile = [[0, -0.48], [0.12, -0.45], [0.2, -0.36], [0.22, -0.22], [0.18, -0.07], [0.16, 0.02],
+               [0.19, 0.13], [0.22, 0.27], [0.19, 0.4], [0.11, 0.47], [0, 0.49]]
+    parts = [part("lathe", "#D8AE6E", profile=profile, segments=20, rotation=[0, 0, 90])]
+    # The net of ridges on the shell.
+    for i in range(8):
+        a = 2 * math.pi * i / 8
+        for x, rr, length in ((-0.26, 0.21, 0.26), (0.24, 0.215, 0.28)):
+            parts.append(part("capsule", "#B88B4E", radius=0.018, height=length, segments=6, rings=2,
+                              position=[x, rr * math.cos(a), rr * math.sin(a)], rotation=[0, 0, 90]))
+    return parts, capsule_collider(0.22, 0.97, "X")
+
+
+@kind(21)
+def Pepper():
+    # A red chilli: beads along a curve, tapering to the tip, with a green cap and stalk.
+    parts = []
+    steps = 10
+    for i in range(steps):
+        t = i / (steps - 1)
+        angle = math.radians(-30 + 75 * t)
+        x = -0.36 + 0.78 * t
+        y = 0.12 - 0.28 * t * t
+        radius = 0.15 * (1 - 0.82 * t ** 1.6) + 0.015
+        parts.append(part("sphere", "#D92424", radius=radius, segments=16, rings=8, position=[x, y, 0]))
+        if i < steps - 1:
+            nt = (i + 1) / (steps - 1)
+            nx, ny = -0.36 + 0.78 * nt, 0.12 - 0.28 * nt * nt
+            nr = 0.15 * (1 - 0.82 * nt ** 1.6) + 0.015
+            dx, dy = nx - x, ny - y
+            parts.append(part("cylinder", "#D92424", radius=radius, topRadius=nr,
+                              height=math.hypot(dx, dy), segments=16,
+                              position=[(x + nx) / 2, (y + ny) / 2, 0],
+                              rotation=[0, 0, -math.degrees(math.atan2(dx, dy))]))
+    parts.append(part("cylinder", "#3E8A2A", radius=0.15, topRadius=0.1, height=0.08, segments=14,
+                      position=[-0.4, 0.14, 0], rotation=[0, 0, 70]))
+    parts.append(part("cylinder", "#4E7A22", radius=0.035, topRadius=0.03, height=0.16, segments=8,
+                      position=[-0.48, 0.2, 0], rotation=[0, 0, 40]))
+    return parts, hull_collider()
+
+
+@kind(6)
+def Cabbage():
+    parts = [part("sphere", "#C9E59A", radius=0.38, segments=22, rings=12)]
+    random.seed(6)
+    for i, (theta, phi) in enumerate([(1.2, 0.0), (1.3, 1.3), (1.1, 2.5), (1.35, 3.8), (1.2, 5.0),
+                                      (2.0, 0.7), (2.0, 2.9), (2.1, 5.0), (0.6, 1.0), (0.7, 4.0)]):
+        normal = on_sphere(1.0, theta, phi)
+        pos = [c * 0.25 for c in normal]
+        parts.append(part("ellipsoid", "#7DBB4F" if i % 2 == 0 else "#93CC62",
+                          radii=[0.3, 0.07, 0.27], segments=16, rings=8, position=pos,
+                          rotation=turn_y_to(normal)))
+    return parts, sphere_collider(0.45)
+
+
+@kind(18)
+def Mushroom():
+    cap = [[0, 0.34], [0.18, 0.32], [0.32, 0.24], [0.43, 0.1], [0.46, 0.0], [0.4, -0.02], [0.2, 0.02],
+           [0, 0.02]]
+    stem = [[0, -0.44], [0.17, -0.43], [0.19, -0.35], [0.15, -0.15], [0.13, 0.05], [0, 0.05]]
+    parts = [part("lathe", "#D8262E", profile=cap, segments=28),
+             part("lathe", "#F4EEDC", profile=stem, segments=18),
+             part("cylinder", "#F4EEDC", radius=0.16, topRadius=0.12, height=0.05, segments=16,
+                  position=[0, -0.14, 0])]
+    # White spots on the red cap.
+    for theta, phi, size in [(0.0, 0, 0.08), (0.6, 0.3, 0.07), (0.6, 2.4, 0.07), (0.65, 4.4, 0.07),
+                             (1.05, 1.2, 0.06), (1.05, 3.3, 0.06), (1.0, 5.4, 0.06), (1.15, 0.2, 0.05)]:
+        # The cap is roughly a half ellipsoid of radii 0.45 across and 0.34 high.
+        s, c = math.sin(theta), math.cos(theta)
+        pos = [0.44 * s * math.sin(phi), 0.0 + 0.335 * c, 0.44 * s * math.cos(phi)]
+        normal = [s * math.sin(phi) / 0.44, c / 0.335, s * math.cos(phi) / 0.44]
+        parts.append(part("ellipsoid", "#FBF7EE", radii=[size, 0.018, size], segments=10, rings=4,
+                          position=pos, rotation=turn_y_to(normal)))
+    return parts, hull_collider()
+
+
+# --- Balls and toys -----------------------------------------------------------------------
+
+@kind(2)
+def Basketball():
+    radius = 0.45
+    seam = "#2A1A12"
+    parts = [part("sphere", "#E8731E", radius=radius, segments=28, rings=14),
+             part("torus", seam, radius=radius, tubeRadius=0.014, segments=48, tubeSegments=6),
+             part("torus", seam, radius=radius, tubeRadius=0.014, segments=48, tubeSegments=6,
+                  rotation=[90, 0, 0])]
+    # The two curved seams, one each side.
+    for side in (-1, 1):
+        offset = 0.3
+        parts.append(part("torus", seam, radius=math.sqrt(radius ** 2 - offset ** 2) + 0.004,
+                          tubeRadius=0.014, segments=40, tubeSegments=6,
+                          position=[side * offset, 0, 0], rotation=[0, 0, 90]))
+    return parts, sphere_collider(radius)
+
+
+@kind(9)
+def Football():
+    radius = 0.45
+    parts = [part("sphere", "#F6F6F2", radius=radius, segments=28, rings=14)]
+    golden = (1 + math.sqrt(5)) / 2
+    vertices = []
+    for a in (-1, 1):
+        for b in (-golden, golden):
+            vertices += [[0, a, b], [a, b, 0], [b, 0, a]]
+    for v in vertices:
+        d = normalize(v)
+        pos = [c * (radius - 0.012) for c in d]
+        parts.append(part("cylinder", "#1C1C1C", radius=0.15, height=0.05, segments=5,
+                          position=pos, rotation=turn_y_to(d), smoothAngle=20))
+    return parts, sphere_collider(radius)
+
+
+@kind(4)
+def Beachball():
+    parts = []
+    colours = ["#E53935", "#FAFAFA", "#1E88E5", "#FAFAFA", "#FDD835", "#FAFAFA"]
+    for i, colour in enumerate(colours):
+        a = 2 * math.pi * i / len(colours)
+        parts.append(part("ellipsoid", colour, radii=[0.32, 0.45, 0.3], segments=20, rings=12,
+                          position=[0.14 * math.sin(a), 0, 0.14 * math.cos(a)],
+                          rotation=[0, math.degrees(a) + 90, 0]))
+    parts.append(part("cylinder", "#FAFAFA", radius=0.12, height=0.06, segments=16, position=[0, 0.41, 0]))
+    parts.append(part("cylinder", "#FAFAFA", radius=0.12, height=0.06, segments=16, position=[0, -0.41, 0]))
+    return parts, sphere_collider(0.45)
+
+
+@kind(28)
+def SwimRing():
+    ring, tube = 0.33, 0.14
+    parts = [part("torus", "#FAFAFA", radius=ring, tubeRadius=tube, segments=36, tubeSegments=16)]
+    for i in range(4):
+        a = 2 * math.pi * i / 4 + math.pi / 4
+        parts.append(part("cylinder", "#E53935", radius=tube + 0.006, height=0.2, segments=18,
+                          position=[ring * math.sin(a), 0, ring * math.cos(a)],
+                          rotation=[90, math.degrees(a) + 90, 0]))
+    return parts, hull_collider()
+
+
+@kind(15)
+def Jigsaw():
+    # One piece: two tabs out (right, top), two blanks in (left, bottom).
+    half, knob, neck = 0.3, 0.11, 0.06
+    outline = []
+    def edge(start, end, direction):
+        """From start to end, with a round tab bulging along direction (+1 out, -1 in, 0 flat)."""
+        sx, sy = start
+        ex, ey = end
+        dx, dy = ex - sx, ey - sy
+        length = math.hypot(dx, dy)
+        ux, uy = dx / length, dy / length
+        nx, ny = -uy, ux  # outward normal for a clockwise outline (y up)
+        outline.append([sx, sy])
+        if direction == 0:
+            return
+        mid = length / 2
+        outline.append([sx + ux * (mid - neck), sy + uy * (mid - neck)])
+        # The knob's circle sits just beyond the edge (a tab) or just inside it (a blank); the
+        # outline runs round its far side, from the neck's start to its end.
+        cx = sx + ux * mid + nx * direction * knob * 0.9
+        cy = sy + uy * mid + ny * direction * knob * 0.9
+        base = math.atan2(-ny * direction, -nx * direction)
+        for i in range(17):
+            ang = base - direction * math.radians(40 + 280 * i / 16)
+            outline.append([cx + knob * math.cos(ang), cy + knob * math.sin(ang)])
+        outline.append([sx + ux * (mid + neck), sy + uy * (mid + neck)])
+    corners = [[-half, -half], [-half, half], [half, half], [half, -half]]
+    directions = [-1, 1, 1, -1]  # left, top, right, bottom
+    for i in range(4):
+        edge(corners[i], corners[(i + 1) % 4], directions[i])
+    return [part("extrude", "#2E86DE", outline=outline, depth=0.16, smoothAngle=30)], hull_collider()
+
+
+@kind(25)
+def Star():
+    return [part("star", "#FFC61A", points=5, outerRadius=0.5, innerRadius=0.24, depth=0.24,
+                 position=[0, -0.04, 0])], hull_collider()
+
+
+@kind(12)
+def Heart():
+    return [part("heart", "#E5243B", width=0.92, depth=0.3, segments=48)], hull_collider()
+
+
+@kind(22)
+def PiggyBank():
+    pink, dark = "#F4A6B8", "#D97A93"
+    parts = [part("ellipsoid", pink, radii=[0.26, 0.27, 0.36], segments=24, rings=12,
+                  position=[0, 0.03, 0.03])]
+    # Snout (front, -Z), nostrils, eyes, ears, legs, tail and the coin slot.
+    parts.append(part("cylinder", pink, radius=0.1, height=0.1, segments=16, position=[0, 0.02, -0.36],
+                      rotation=[90, 0, 0]))
+    parts.append(part("cylinder", dark, radius=0.085, height=0.01, segments=16, position=[0, 0.02, -0.412],
+                      rotation=[90, 0, 0]))
+    for side in (-1, 1):
+        parts.append(part("ellipsoid", "#7A3A4A", radii=[0.018, 0.03, 0.01], segments=8, rings=4,
+                          position=[side * 0.035, 0.02, -0.418]))
+        parts.append(part("sphere", "#2A1A1A", radius=0.03, segments=10, rings=6,
+                          position=[side * 0.12, 0.14, -0.25]))
+        parts.append(part("cone", pink, radius=0.08, height=0.13, segments=12,
+                          position=[side * 0.13, 0.3, -0.1], rotation=[-20, 0, -side * 25]))
+        for z in (-0.18, 0.2):
+            parts.append(part("cylinder", pink, radius=0.065, topRadius=0.07, height=0.16, segments=12,
+                              position=[side * 0.14, -0.24, z]))
+    parts.append(part("torus", pink, radius=0.04, tubeRadius=0.014, segments=12, tubeSegments=6,
+                      position=[0, 0.1, 0.4], rotation=[0, 0, 90]))
+    parts.append(part("box", "#6A2A3A", size=[0.03, 0.02, 0.14], position=[0, 0.3, 0.05]))
+    return parts, hull_collider()
+
+
+@kind(14)
+def IceCreamStick():
+    return [
+        part("capsule", "#F7C6D4", radius=0.22, height=0.7, segments=20, rings=6, scale=[1, 1, 0.5],
+             position=[0, 0.12, 0]),
+        # A chocolate dip over the top, with a bite taken out of it drawn as a notch of cream.
+        part("capsule", "#6B3B22", radius=0.232, height=0.46, segments=20, rings=6, scale=[1, 1, 0.53],
+             position=[0, 0.25, 0]),
+        part("box", "#D9B07A", size=[0.1, 0.4, 0.045], position=[0, -0.3, 0]),
+    ], hull_collider()
+
+
+# --- Things -------------------------------------------------------------------------------
+
+@kind(3)
+def Battery():
+    return [
+        part("cylinder", "#262626", radius=0.2, height=0.58, segments=24, position=[0, -0.14, 0]),
+        part("cylinder", "#E8A020", radius=0.2, height=0.24, segments=24, position=[0, 0.27, 0]),
+        part("cylinder", "#BDBDBD", radius=0.06, height=0.06, segments=16, position=[0, 0.42, 0]),
+        part("cylinder", "#BDBDBD", radius=0.15, height=0.02, segments=16, position=[0, -0.435, 0]),
+        # The plus sign on the copper top.
+        part("box", "#FAFAFA", size=[0.1, 0.025, 0.02], position=[0, 0.27, -0.2]),
+        part("box", "#FAFAFA", size=[0.025, 0.1, 0.02], position=[0, 0.27, -0.2]),
+    ], capsule_collider(0.2, 0.9)
+
+
+@kind(11)
+def HealthBox():
+    parts = [part("box", "#FAFAFA", size=[0.8, 0.52, 0.32], position=[0, -0.08, 0]),
+             part("box", "#D32F2F", size=[0.82, 0.05, 0.34], position=[0, 0.13, 0])]
+    for z in (-0.165, 0.165):
+        parts.append(part("box", "#E53935", size=[0.26, 0.08, 0.02], position=[0, -0.1, z]))
+        parts.append(part("box", "#E53935", size=[0.08, 0.26, 0.02], position=[0, -0.1, z]))
+    parts.append(part("torus", "#D32F2F", radius=0.12, tubeRadius=0.03, segments=20, tubeSegments=8,
+                      position=[0, 0.2, 0], rotation=[90, 0, 0], scale=[1, 1, 0.6]))
+    return parts, box_collider([0.82, 0.7, 0.34], [0, -0.02, 0])
+
+
+@kind(7)
+def Clock():
+    parts = [
+        part("cylinder", "#E53935", radius=0.32, height=0.22, segments=32, rotation=[90, 0, 0]),
+        part("cylinder", "#FAFAFA", radius=0.27, height=0.02, segments=32, position=[0, 0, -0.11],
+             rotation=[90, 0, 0]),
+        # Hands at ten past ten, the hub, and marks at 12, 3, 6 and 9.
+        part("box", "#222222", size=[0.03, 0.16, 0.012], position=[-0.06, 0.05, -0.125], rotation=[0, 0, 52]),
+        part("box", "#222222", size=[0.025, 0.22, 0.012], position=[0.07, 0.08, -0.125], rotation=[0, 0, -40]),
+        part("cylinder", "#222222", radius=0.025, height=0.02, segments=12, position=[0, 0, -0.128],
+             rotation=[90, 0, 0]),
+    ]
+    for i in range(12):
+        a = 2 * math.pi * i / 12
+        long_mark = i % 3 == 0
+        parts.append(part("box", "#222222", size=[0.02, 0.06 if long_mark else 0.03, 0.01],
+                          position=[0.22 * math.sin(a), 0.22 * math.cos(a), -0.122],
+                          rotation=[0, 0, -math.degrees(a)]))
+    for side in (-1, 1):
+        parts.append(part("sphere", "#F2C12E", radius=0.12, segments=14, rings=8, scale=[1, 0.75, 1],
+                          position=[side * 0.2, 0.33, 0], rotation=[0, 0, -side * 35]))
+        parts.append(part("cylinder", "#555555", radius=0.025, height=0.18, segments=8,
+                          position=[side * 0.22, -0.32, 0], rotation=[0, 0, side * 30]))
+    parts.append(part("cylinder", "#555555", radius=0.02, height=0.12, segments=8, position=[0, 0.36, 0]))
+    return parts, hull_collider()
+
+
+@kind(13)
+def HoneyJar():
+    body = [[0, -0.42], [0.25, -0.42], [0.35, -0.32], [0.39, -0.1], [0.37, 0.12], [0.3, 0.24], [0.24, 0.28],
+            [0, 0.28]]
+    parts = [part("lathe", "#F0A417", profile=body, segments=28),
+             part("cylinder", "#8A4E1C", radius=0.27, height=0.1, segments=28, position=[0, 0.32, 0]),
+             part("cylinder", "#C44536", radius=0.33, topRadius=0.28, height=0.06, segments=28,
+                  position=[0, 0.38, 0]),
+             part("torus", "#7A3A1C", radius=0.26, tubeRadius=0.018, segments=28, tubeSegments=6,
+                  position=[0, 0.29, 0]),
+             # The label, a band across the front.
+             part("cylinder", "#FFF1C1", radius=0.392, height=0.2, segments=28, position=[0, -0.1, 0])]
+    for i, (a, length) in enumerate([(0.2, 0.1), (1.1, 0.16), (2.3, 0.08), (3.6, 0.13), (4.9, 0.11),
+                                     (5.7, 0.07)]):
+        parts.append(part("capsule", "#F7B733", radius=0.035, height=length + 0.07, segments=8, rings=3,
+                          position=[0.3 * math.sin(a + math.pi), 0.24 - length / 2, 0.3 * math.cos(a + math.pi)]))
+    return parts, hull_collider()
+
+
+@kind(8)
+def DinosaurEgg():
+    profile = [[0, -0.43], [0.17, -0.41], [0.29, -0.32], [0.34, -0.17], [0.33, 0.0], [0.29, 0.17],
+               [0.21, 0.32], [0.11, 0.41], [0, 0.44]]
+    parts = [part("lathe", "#EFE2BE", profile=profile, segments=28)]
+
+    def radius_at(y):
+        for (r0, y0), (r1, y1) in zip(profile, profile[1:]):
+            if y0 <= y <= y1:
+                return r0 + (r1 - r0) * (y - y0) / (y1 - y0)
+        return 0.0
+    random.seed(8)
+    for i in range(26):
+        y = random.uniform(-0.33, 0.36)
+        a = random.uniform(0, 2 * math.pi)
+        size = random.uniform(0.045, 0.08)
+        rr = radius_at(y)
+        parts.append(part("ellipsoid", "#5E8C3A" if i % 3 else "#8A5A2E", radii=[size, 0.015, size * 0.8],
+                          segments=10, rings=4, position=[rr * math.sin(a), y, rr * math.cos(a)],
+                          rotation=turn_y_to([math.sin(a), 0.25 * (y / 0.4), math.cos(a)])))
+    return parts, hull_collider()
+
+
+@kind(5)
+def Brain():
+    pink, fold = "#F3A7B5", "#E28797"
+    parts = []
+    for side in (-1, 1):
+        parts.append(part("ellipsoid", pink, radii=[0.22, 0.27, 0.42], segments=22, rings=12,
+                          position=[side * 0.12, 0.04, 0]))
+    parts.append(part("ellipsoid", fold, radii=[0.26, 0.12, 0.14], segments=14, rings=8,
+                      position=[0, -0.17, 0.26]))
+    parts.append(part("cylinder", fold, radius=0.06, topRadius=0.05, height=0.2, segments=10,
+                      position=[0, -0.27, 0.1], rotation=[-20, 0, 0]))
+    # Folds: short rolls lying on each half's surface, crossing the long axis.
+    random.seed(5)
+    for side in (-1, 1):
+        for i in range(14):
+            theta = random.uniform(0.35, 1.7)
+            phi = random.uniform(-1.3, 1.3) * 1 + (math.pi / 2 if side > 0 else -math.pi / 2)
+            s, c = math.sin(theta), math.cos(theta)
+            local = [0.22 * s * math.sin(phi), 0.27 * c, 0.42 * s * math.cos(phi)]
+            if side * local[0] < 0.02:
+                continue
+            pos = [side * 0.12 + local[0], 0.04 + local[1], local[2]]
+            normal = normalize([s * math.sin(phi) / 0.22, c / 0.27, s * math.cos(phi) / 0.42])
+            parts.append(part("ellipsoid", fold if i % 2 else pink, radii=[0.1, 0.04, 0.035],
+                              segments=10, rings=6, position=pos, rotation=turn_y_to(normal)))
+    return parts, hull_collider()
+
+
+def write(name, number, parts, collider):
+    mesh = {"name": name, "parts": parts}
+    template = {"template": {
+        "layer": "Match",
+        "components": [
+            {"class": "MeshFilter", "fields": {"mesh": mesh}},
+            {"class": "MeshRenderer", "fields": {"material": {"name": "MatchObject"}}},
+            {"class": "Rigidbody", "fields": {"mass": 1, "angularDrag": 0.5}},
+            collider,
+        ]}}
+    # One part a line: readable diffs when a kind changes.
+    lines = ['{"template": {', f'  "layer": "Match",', '  "components": [',
+             '    {"class": "MeshFilter", "fields": {"mesh": {"name": ' + json.dumps(name) + ', "parts": [']
+    lines += ['      ' + json.dumps(p) + (',' if i + 1 < len(parts) else '') for i, p in enumerate(parts)]
+    lines += ['    ]}}},',
+              '    ' + json.dumps(template["template"]["components"][1]) + ',',
+              '    ' + json.dumps(template["template"]["components"][2]) + ',',
+              '    ' + json.dumps(collider),
+              '  ]}}']
+    text = "\n".join(lines) + "\n"
+    assert json.loads(text) == template
+    with open(os.path.join(OUT, name + ".json"), "w") as out:
+        out.write(text)
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    assert sorted(number for number, _ in KINDS.values()) == list(range(31)), "one template per MatchType"
+    for name, (number, build) in sorted(KINDS.items(), key=lambda item: item[1][0]):
+        parts, collider = build()
+        write(name, number, parts, collider)
+    print(f"wrote {len(KINDS)} templates to {os.path.relpath(OUT, ROOT)}")
+
+
+if __name__ == "__main__":
+    main()
