@@ -123,7 +123,8 @@ TEST_F(EngineComponentsTest, AMeshFileChangedOnDiskIsBuiltAgainAfterUnloading) {
   ASSERT_NE(before, nullptr);
   Resources::UnloadAll();
   EXPECT_EQ(MeshResources::Load("Meshes/Crate"), before) << "same text: same mesh";
-  folder.Write("Meshes/Crate.json", R"({"mesh": {"parts": [{"shape": "box"}, {"shape": "box", "position": [2, 0, 0]}]}})");
+  folder.Write("Meshes/Crate.json",
+               R"({"mesh": {"parts": [{"shape": "box"}, {"shape": "box", "position": [2, 0, 0]}]}})");
   Resources::UnloadAll();
   const std::shared_ptr<Mesh> after = MeshResources::Load("Meshes/Crate");
   ASSERT_NE(after, nullptr);
@@ -200,10 +201,11 @@ TEST_F(EngineComponentsTest, BadMeshAndMaterialValuesAreLoggedAndSkipped) {
        "must be a mesh file's resource path or a mesh description object"},
       {"a list for a material", R"({"class": "MeshRenderer", "fields": {"material": [1, 0, 0]}})",
        "a material must be an object"},
-      {"a misspelt material setting", R"({"class": "MeshRenderer", "fields": {"material": {"colour": "#FFFFFF"}}})",
+      {"a misspelt material setting",
+       R"({"class": "MeshRenderer", "fields": {"material": {"colour": "#FFFFFF"}}})",
        "unknown material setting \"colour\""},
-      {"a material value of the wrong kind", R"({"class": "MeshRenderer", "fields": {"material": {"lit": "yes"}}})",
-       "MeshRenderer.material"},
+      {"a material value of the wrong kind",
+       R"({"class": "MeshRenderer", "fields": {"material": {"lit": "yes"}}})", "MeshRenderer.material"},
   };
   // All files first: the folder is indexed at the first load.
   int fileNumber = 0;

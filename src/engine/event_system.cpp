@@ -141,6 +141,8 @@ void EventSystem::Process() {
     }
     if (!IsActiveAndEnabled()) return;  // a handler switched the event system off
   }
+  if (!IsActiveAndEnabled()) return;
+  ProcessScroll();
   // A pointer that vanished without an end (the input state was reset) is cancelled.
   for (int id : previouslySeen) {
     if (std::find(seenThisPass_.begin(), seenThisPass_.end(), id) != seenThisPass_.end()) continue;
@@ -158,6 +160,10 @@ void EventSystem::ProcessPress(PointerEventData& data) {
   data.pointerPressRaycast = data.pointerCurrentRaycast;
   const Handle<SceneObject> over = data.pointerCurrentRaycast.object;
 
+  // A press elsewhere ends the selection; a selectable pressed selects itself in its down handler.
+  SceneObject* selectHandler = GetEventHandler<ISelectHandler>(over.Get());
+  if (selected_.Get() != nullptr && selectHandler != selected_.Get()) SetSelectedObject(nullptr);
+
   SceneObject* pressed = ExecuteEventHierarchy(over.Get(), data, &IPointerDownHandler::OnPointerDown);
   // An object that only handles clicks still takes the press, or it could never be clicked.
   if (pressed == nullptr) pressed = GetEventHandler<IPointerClickHandler>(over.Get());
@@ -172,6 +178,8 @@ void EventSystem::ProcessPress(PointerEventData& data) {
   data.pointerPress = Handle<SceneObject>(pressed);
   data.rawPointerPress = over;
   data.pointerDrag = Handle<SceneObject>(GetEventHandler<IDragHandler>(over.Get()));
+  if (data.pointerDrag.Get() != nullptr)
+    ExecuteEvent(data.pointerDrag.Get(), data, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
 }
 
 void EventSystem::ProcessDrag(PointerEventData& data) {
@@ -232,6 +240,38 @@ void EventSystem::UpdateHover(PointerEventData& data, SceneObject* over) {
     if (shared(left, object)) break;
     ExecuteEvent(object.Get(), data, &IPointerEnterHandler::OnPointerEnter);
   }
+}
+
+}  // namespace Engine
+
+namespace Engine {
+
+void EventSystem::SetSelectedObject(SceneObject* object) {
+  if (selecting_) {
+    Log::Error("[Events] SetSelectedObject called while a selection change is delivered; ignored");
+    return;
+  }
+  if (object == selected_.Get()) return;
+  selecting_ = true;
+  PointerEventData data;
+  data.pointerId = -1;
+  if (SceneObject* previous = selected_.Get()) ExecuteEvent(previous, data, &IDeselectHandler::OnDeselect);
+  selected_ = Handle<SceneObject>(object);
+  if (object != nullptr) ExecuteEvent(object, data, &ISelectHandler::OnSelect);
+  selecting_ = false;
+}
+
+void EventSystem::ProcessScroll() {
+  const Vector2 delta = Input::MouseScrollDelta();
+  if (delta.x == 0.0f && delta.y == 0.0f) return;
+  // The wheel belongs to the mouse, not to a finger: its own record, made afresh each time.
+  PointerEventData data;
+  data.pointerId = -1;
+  data.position = Input::MousePosition();
+  data.scrollDelta = delta;
+  RaycastAll(data.position, scratch_);
+  data.pointerCurrentRaycast = scratch_.empty() ? RaycastResult{} : scratch_.front();
+  ExecuteEventHierarchy(data.CurrentObject(), data, &IScrollHandler::OnScroll);
 }
 
 }  // namespace Engine

@@ -12,6 +12,9 @@
 //     each frame the pointer moves, to the object that handles drags for the pressed object;
 //   - release: up to the object that took the press, wherever the pointer is; a click when the
 //     release is over that same object and no drag began; end-drag; exit.
+//   - the mouse wheel: scroll to the nearest handler under the mouse.
+// It also keeps the selected object (a widget pressed or given the focus): a press on anything
+// that does not handle selection clears it.
 // A cancelled touch (focus lost) is released without a click.
 
 #include <map>
@@ -51,6 +54,13 @@ class EventSystem : public Behaviour {
   // The record of a pointer seen since it last pressed; null for a pointer never pressed.
   const PointerEventData* GetPointerData(int pointerId) const;
 
+  // --- Selection ---
+  // The selected object; null when none (or it was destroyed).
+  SceneObject* SelectedObject() const { return selected_.Get(); }
+  // Deselects the old one (OnDeselect), then selects the new one (OnSelect). Null clears. A call
+  // made from inside OnSelect / OnDeselect is refused (log line): it would recurse.
+  void SetSelectedObject(SceneObject* object);
+
   // --- Frame ---
   // One pass over the current input state's touches. The Input phase calls it each frame.
   void Process();
@@ -64,12 +74,15 @@ class EventSystem : public Behaviour {
   void ProcessDrag(PointerEventData& data);
   void ProcessRelease(PointerEventData& data, bool canceled);
   void UpdateHover(PointerEventData& data, SceneObject* over);
+  void ProcessScroll();
 
   int dragThreshold_ = kDefaultDragThreshold;
   std::map<int, PointerEventData> pointers_;
   std::vector<int> seenThisPass_;
   SystemId system_ = 0;
   std::vector<RaycastResult> scratch_;
+  Handle<SceneObject> selected_;
+  bool selecting_ = false;
 };
 
 }  // namespace Engine

@@ -20,7 +20,7 @@ class LayerMask {
  public:
   constexpr LayerMask() = default;
   // Implicit on purpose: "1u << layer" and a mask are the same thing.
-  constexpr LayerMask(std::uint32_t bits) : bits_(bits) {}  // NOLINT(google-explicit-constructor)
+  constexpr LayerMask(std::uint32_t bits) : bits_(bits) {}    // NOLINT(google-explicit-constructor)
   constexpr operator std::uint32_t() const { return bits_; }  // NOLINT(google-explicit-constructor)
   constexpr std::uint32_t Value() const { return bits_; }
 
@@ -31,8 +31,8 @@ class LayerMask {
   // The mask of the named layers; an unknown name adds nothing and is logged.
   static LayerMask GetMask(std::initializer_list<std::string_view> names);
   template <typename... Names>
-  requires(sizeof...(Names) > 0 && (std::is_convertible_v<const Names&, std::string_view> && ...))
-  static LayerMask GetMask(const Names&... names) {
+  requires(sizeof...(Names) > 0 && (std::is_convertible_v<const Names&, std::string_view> &&
+                                    ...)) static LayerMask GetMask(const Names&... names) {
     return GetMask({std::string_view(names)...});
   }
 

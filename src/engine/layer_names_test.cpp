@@ -22,16 +22,16 @@ TEST(LayerNamesTest, TheBuiltInTableHasUnitysLayersAndTheGamesOwn) {
   const struct {
     const char* name;
     int index;
-  } cases[] = {{"Default", 0}, {"TransparentFX", 1}, {"Ignore Raycast", 2}, {"Water", 4},
-               {"UI", 5},      {"Match", 8},         {"Demo", 9},           {"match", -1},
-               {"", -1},       {"Nothing", -1}};
+  } cases[] = {{"Default", 0}, {"TransparentFX", 1}, {"Ignore Raycast", 2}, {"Water", 4}, {"UI", 5},
+               {"Match", 8},   {"Demo", 9},          {"match", -1},         {"", -1},     {"Nothing", -1}};
   for (const auto& c : cases) {
     EXPECT_EQ(table.IndexOf(c.name), c.index) << c.name;
     if (c.index >= 0) {
       EXPECT_EQ(table.NameOf(c.index), c.name);
     }
   }
-  for (int unnamed : {3, 6, 7, 10, 31, -1, 32}) EXPECT_EQ(table.NameOf(unnamed), "") << unnamed;
+  for (int unnamed : {3, 6, 7, 10, 31, -1, 32})
+    EXPECT_EQ(table.NameOf(unnamed), "") << unnamed;
 }
 
 TEST(LayerNamesTest, TheGamesLayersFileAgreesWithTheBuiltInTable) {
@@ -57,7 +57,8 @@ TEST(LayerNamesTest, AFileNamesLayersByTheirPlaceInTheList) {
 
 TEST(LayerNamesTest, WhatAFileGetsWrongIsLoggedAndLeftOut) {
   std::string tooMany = R"({"layers": [)";
-  for (int i = 0; i < 33; ++i) tooMany += fmt::format("{}\"L{}\"", i == 0 ? "" : ", ", i);
+  for (int i = 0; i < 33; ++i)
+    tooMany += fmt::format("{}\"L{}\"", i == 0 ? "" : ", ", i);
   tooMany += "]}";
   const struct {
     const char* label;
@@ -68,7 +69,8 @@ TEST(LayerNamesTest, WhatAFileGetsWrongIsLoggedAndLeftOut) {
   } cases[] = {
       {"not JSON", "{layers", "not valid JSON", "Match", 8},
       {"no list", R"({"layers": {"Match": 3}})", "no \"layers\" list", "Match", 8},
-      {"a number for a name", R"({"layers": ["Default", 7, "Board"]})", "layer 1 is not a string", "Board", 2},
+      {"a number for a name", R"({"layers": ["Default", 7, "Board"]})", "layer 1 is not a string", "Board",
+       2},
       {"a name twice", R"({"layers": ["Default", "Board", "Board"]})", "\"Board\" names layers 1 and 2",
        "Board", 1},
       {"beyond 31", tooMany, "entries from index 32 on", "L31", 31},

@@ -22,6 +22,7 @@ struct PointerEventData {
   Vector2 position{0.0f};
   Vector2 delta{0.0f};  // since the previous frame
   Vector2 pressPosition{0.0f};
+  Vector2 scrollDelta{0.0f};  // the wheel this frame (OnScroll); y is positive away from the user
 
   // --- What the pointer is over and what it pressed ---
   RaycastResult pointerCurrentRaycast;  // the front hit this frame

@@ -11,6 +11,10 @@
 //   OnPointerClick   press and release on the same object without a drag
 //   OnEndDrag        after the release of a drag
 //   OnPointerExit    the pointer left the object (for a finger: at the release)
+// Besides those: OnInitializePotentialDrag goes to the object that would take a drag, at the
+// press (a scrolling list stops gliding under the finger); OnScroll to the nearest handler under
+// the mouse for the wheel; OnSelect / OnDeselect when EventSystem::SetSelectedObject changes the
+// selected object (a pressed widget selects itself).
 // Only active and enabled components receive events.
 
 #include "engine/pointer_event_data.h"
@@ -63,6 +67,30 @@ class IEndDragHandler {
  public:
   virtual ~IEndDragHandler() = default;
   virtual void OnEndDrag(PointerEventData& eventData) = 0;
+};
+
+class IInitializePotentialDragHandler {
+ public:
+  virtual ~IInitializePotentialDragHandler() = default;
+  virtual void OnInitializePotentialDrag(PointerEventData& eventData) = 0;
+};
+
+class IScrollHandler {
+ public:
+  virtual ~IScrollHandler() = default;
+  virtual void OnScroll(PointerEventData& eventData) = 0;
+};
+
+class ISelectHandler {
+ public:
+  virtual ~ISelectHandler() = default;
+  virtual void OnSelect(PointerEventData& eventData) = 0;
+};
+
+class IDeselectHandler {
+ public:
+  virtual ~IDeselectHandler() = default;
+  virtual void OnDeselect(PointerEventData& eventData) = 0;
 };
 
 }  // namespace Engine

@@ -16,7 +16,8 @@ void GameRoot::Awake() {
 std::vector<SpawnSpace*> GameRoot::LiveSpawnSpaces() const {
   std::vector<SpawnSpace*> live;
   for (const auto& space : spawnSpaces_) {
-    if (SpawnSpace* alive = space.Get(); alive != nullptr && !alive->IsMarkedForDestroy()) live.push_back(alive);
+    if (SpawnSpace* alive = space.Get(); alive != nullptr && !alive->IsMarkedForDestroy())
+      live.push_back(alive);
   }
   return live;
 }

@@ -16,10 +16,9 @@ void Table::Awake() {
 }
 
 std::optional<Engine::Vector3> Table::SlotPosition(int index) const {
-  const Engine::SceneObject* anchor =
-      index >= 0 && index < static_cast<int>(TransPositions.size())
-          ? TransPositions[static_cast<std::size_t>(index)].Get()
-          : nullptr;
+  const Engine::SceneObject* anchor = index >= 0 && index < static_cast<int>(TransPositions.size())
+                                          ? TransPositions[static_cast<std::size_t>(index)].Get()
+                                          : nullptr;
   if (anchor == nullptr) {
     Engine::Log::Error("[Table] No slot anchor {} on '{}'", index, Name());
     return std::nullopt;

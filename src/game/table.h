@@ -18,7 +18,9 @@ class Table : public Singleton<Table> {
   ENGINE_COMPONENT(Table)
 
  public:
-  static void Describe(Engine::ComponentDescriptor<Table>& d) { d.Field("TransPositions", &Table::TransPositions); }
+  static void Describe(Engine::ComponentDescriptor<Table>& d) {
+    d.Field("TransPositions", &Table::TransPositions);
+  }
 
   // The slot anchors, left to right; GameModule::MaxTableCount of them.
   std::vector<Engine::Handle<Engine::SceneObject>> TransPositions;

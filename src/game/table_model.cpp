@@ -47,7 +47,8 @@ std::optional<TableModel::Arrival> TableModel::Land(ItemId id, int spawnedCount)
     if (static_cast<int>(same.size()) == kTriple) break;
   }
   if (static_cast<int>(same.size()) == kTriple) {
-    std::erase_if(items_, [&same](const Item& item) { return std::ranges::find(same, item.id) != same.end(); });
+    std::erase_if(items_,
+                  [&same](const Item& item) { return std::ranges::find(same, item.id) != same.end(); });
     vanishedCount_ += kTriple;
     arrival.vanished = std::move(same);
   }

@@ -45,15 +45,12 @@ def normalize(d):
     return [c / length for c in d]
 
 
-def turn_y_to(d, spin=0.0):
-    """Euler degrees (Z, then X, then Y) that turn the shape's Y axis onto direction d; spin
-    turns the shape about its own axis first."""
+def turn_y_to(d):
+    """Euler degrees (applied Z, then X, then Y) that turn the shape's Y axis onto direction d."""
     d = normalize(d)
     tilt = math.degrees(math.acos(max(-1.0, min(1.0, d[1]))))
     heading = math.degrees(math.atan2(d[0], d[2])) if abs(d[1]) < 0.9999 else 0.0
-    # Spin about Y is folded in as a Z rotation only for axis-aligned cases; kinds that need
-    # it use a Y-facing shape whose spin does not show (round discs, balls).
-    return [tilt, heading, spin]
+    return [tilt, heading, 0]
 
 
 def on_sphere(radius, theta, phi):
@@ -169,10 +166,10 @@ def Mango():
         part("ellipsoid", "#F7B731", radii=[0.46, 0.3, 0.3], segments=26, rings=12,
              rotation=[0, 0, 12]),
         # The red blush of a ripe mango on its upper side, and the green near the stalk.
-        part("ellipsoid", "#E4572E", radii=[0.36, 0.25, 0.27], segments=22, rings=10,
-             position=[0.04, 0.07, 0.0], rotation=[0, 0, 12]),
-        part("ellipsoid", "#8DB33A", radii=[0.16, 0.16, 0.18], segments=14, rings=8,
-             position=[-0.33, 0.05, 0], rotation=[0, 0, 12]),
+        part("ellipsoid", "#E8552F", radii=[0.34, 0.25, 0.31], segments=22, rings=10,
+             position=[0.1, 0.08, 0.0], rotation=[0, 0, 30]),
+        part("ellipsoid", "#8DB33A", radii=[0.15, 0.17, 0.2], segments=14, rings=8,
+             position=[-0.34, 0.06, 0], rotation=[0, 0, 12]),
         part("cylinder", "#5B3A1E", radius=0.025, height=0.1, segments=8,
              position=[-0.42, 0.14, 0], rotation=[0, 0, 40]),
     ], hull_collider()
@@ -269,32 +266,36 @@ def Pumpkin():
 
 @kind(26)
 def StarFruit():
-    # A ridged carambola lying along X: five-pointed sections tapering to both ends.
-    parts = []
-    sections = [(-0.42, 0.12, 0.1), (-0.3, 0.22, 0.14), (-0.12, 0.28, 0.22), (0.12, 0.28, 0.22),
-                (0.3, 0.22, 0.14), (0.42, 0.12, 0.1)]
-    for x, outer, depth in sections:
-        parts.append(part("star", "#D9DC3C", points=5, outerRadius=outer, innerRadius=outer * 0.55,
-                          depth=depth, position=[x, 0, 0], rotation=[0, 90, 0], smoothAngle=50))
+    # A carambola lying along its length, turned towards the camera so that the star of its
+    # cross-section shows: five smooth ridges round a core.
+    heading = 55
+    axis = [math.cos(math.radians(heading)), 0, -math.sin(math.radians(heading))]
+    parts = [part("ellipsoid", "#D6DA3A", radii=[0.46, 0.17, 0.17], segments=20, rings=10,
+                  rotation=[0, heading, 0])]
+    for i in range(5):
+        spin = 72 * i + 90
+        parts.append(part("ellipsoid", "#E2E64A" if i % 2 else "#CDD236", radii=[0.46, 0.3, 0.07],
+                          segments=20, rings=10, rotation=[spin, heading, 0]))
+    tip = [c * 0.47 for c in axis]
     parts.append(part("cylinder", "#7A5A2A", radius=0.02, height=0.08, segments=6,
-                      position=[-0.5, 0, 0], rotation=[0, 0, 90]))
+                      position=[-tip[0], 0, -tip[2]], rotation=[0, heading, 90]))
     return parts, hull_collider()
 
 
 @kind(29)
 def WaterMelon():
     # A slice: rind, white layer and red flesh as nested wedges, seeds on both faces.
-    def wedge(radius, half_angle, steps=14):
-        points = [[0, 0]]
-        for i in range(steps + 1):
-            a = -half_angle + 2 * half_angle * i / steps
-            points.append([radius * math.sin(a), -radius * math.cos(a)])
-        return [[p[0], p[1] + 0.42] for p in points]
+    def arc(radius, half_angle, steps=16):
+        return [[radius * math.sin(-half_angle + 2 * half_angle * i / steps),
+                 0.42 - radius * math.cos(-half_angle + 2 * half_angle * i / steps)] for i in range(steps + 1)]
+
+    def band(inner, outer, half_angle):
+        return arc(outer, half_angle) + list(reversed(arc(inner, half_angle)))
     half = math.radians(42)
     parts = [
-        part("extrude", "#2E8B3A", outline=wedge(0.66, half), depth=0.22),
-        part("extrude", "#F2F5D8", outline=wedge(0.6, half), depth=0.235, position=[0, 0.0, 0]),
-        part("extrude", "#E8323C", outline=wedge(0.56, half), depth=0.25),
+        part("extrude", "#E8323C", outline=[[0, 0.42]] + arc(0.52, half), depth=0.25),
+        part("extrude", "#F2F5D8", outline=band(0.52, 0.58, half), depth=0.235),
+        part("extrude", "#2E8B3A", outline=band(0.58, 0.66, half), depth=0.22),
     ]
     for ring, radius in enumerate([0.22, 0.38]):
         count = 2 + ring
@@ -323,29 +324,21 @@ def Peanut():
 
 @kind(21)
 def Pepper():
-    # A red chilli: beads along a curve, tapering to the tip, with a green cap and stalk.
+    # A red chilli: overlapping beads along a curve, tapering to the tip, with a green cap and
+    # a bent stalk.
     parts = []
-    steps = 10
+    steps = 16
     for i in range(steps):
         t = i / (steps - 1)
-        angle = math.radians(-30 + 75 * t)
-        x = -0.36 + 0.78 * t
-        y = 0.12 - 0.28 * t * t
-        radius = 0.15 * (1 - 0.82 * t ** 1.6) + 0.015
-        parts.append(part("sphere", "#D92424", radius=radius, segments=16, rings=8, position=[x, y, 0]))
-        if i < steps - 1:
-            nt = (i + 1) / (steps - 1)
-            nx, ny = -0.36 + 0.78 * nt, 0.12 - 0.28 * nt * nt
-            nr = 0.15 * (1 - 0.82 * nt ** 1.6) + 0.015
-            dx, dy = nx - x, ny - y
-            parts.append(part("cylinder", "#D92424", radius=radius, topRadius=nr,
-                              height=math.hypot(dx, dy), segments=16,
-                              position=[(x + nx) / 2, (y + ny) / 2, 0],
-                              rotation=[0, 0, -math.degrees(math.atan2(dx, dy))]))
-    parts.append(part("cylinder", "#3E8A2A", radius=0.15, topRadius=0.1, height=0.08, segments=14,
+        x = -0.33 + 0.72 * t
+        y = 0.12 - 0.36 * t * t
+        radius = 0.22 * (1 - 0.86 * t ** 1.5) + 0.02
+        parts.append(part("sphere", "#E0201E", radius=radius, segments=16, rings=8,
+                          position=[x, y, 0], smoothAngle=80))
+    parts.append(part("cylinder", "#3E8A2A", radius=0.22, topRadius=0.13, height=0.09, segments=14,
                       position=[-0.4, 0.14, 0], rotation=[0, 0, 70]))
-    parts.append(part("cylinder", "#4E7A22", radius=0.035, topRadius=0.03, height=0.16, segments=8,
-                      position=[-0.48, 0.2, 0], rotation=[0, 0, 40]))
+    parts.append(part("cylinder", "#4E7A22", radius=0.035, topRadius=0.03, height=0.14, segments=8,
+                      position=[-0.47, 0.22, 0], rotation=[0, 0, 40]))
     return parts, hull_collider()
 
 
@@ -514,18 +507,27 @@ def PiggyBank():
     parts.append(part("torus", pink, radius=0.04, tubeRadius=0.014, segments=12, tubeSegments=6,
                       position=[0, 0.1, 0.4], rotation=[0, 0, 90]))
     parts.append(part("box", "#6A2A3A", size=[0.03, 0.02, 0.14], position=[0, 0.3, 0.05]))
+    for p in parts:
+        for key in ("position", "radii", "size"):
+            if key in p:
+                p[key] = vec([c * 1.15 for c in p[key]])
+        for key in ("radius", "height", "tubeRadius"):
+            if key in p:
+                p[key] = r(p[key] * 1.15)
+        if "topRadius" in p:
+            p["topRadius"] = r(p["topRadius"] * 1.15)
     return parts, hull_collider()
 
 
 @kind(14)
 def IceCreamStick():
     return [
-        part("capsule", "#F7C6D4", radius=0.22, height=0.7, segments=20, rings=6, scale=[1, 1, 0.5],
+        part("capsule", "#F7C6D4", radius=0.3, height=0.76, segments=20, rings=6, scale=[1, 1, 0.5],
              position=[0, 0.12, 0]),
         # A chocolate dip over the top, with a bite taken out of it drawn as a notch of cream.
-        part("capsule", "#6B3B22", radius=0.232, height=0.46, segments=20, rings=6, scale=[1, 1, 0.53],
-             position=[0, 0.25, 0]),
-        part("box", "#D9B07A", size=[0.1, 0.4, 0.045], position=[0, -0.3, 0]),
+        part("capsule", "#6B3B22", radius=0.313, height=0.52, segments=20, rings=6, scale=[1, 1, 0.53],
+             position=[0, 0.24, 0]),
+        part("box", "#D9B07A", size=[0.11, 0.34, 0.05], position=[0, -0.32, 0]),
     ], hull_collider()
 
 
@@ -534,14 +536,14 @@ def IceCreamStick():
 @kind(3)
 def Battery():
     return [
-        part("cylinder", "#262626", radius=0.2, height=0.58, segments=24, position=[0, -0.14, 0]),
-        part("cylinder", "#E8A020", radius=0.2, height=0.24, segments=24, position=[0, 0.27, 0]),
+        part("cylinder", "#262626", radius=0.23, height=0.58, segments=24, position=[0, -0.14, 0]),
+        part("cylinder", "#E8A020", radius=0.23, height=0.24, segments=24, position=[0, 0.27, 0]),
         part("cylinder", "#BDBDBD", radius=0.06, height=0.06, segments=16, position=[0, 0.42, 0]),
         part("cylinder", "#BDBDBD", radius=0.15, height=0.02, segments=16, position=[0, -0.435, 0]),
         # The plus sign on the copper top.
-        part("box", "#FAFAFA", size=[0.1, 0.025, 0.02], position=[0, 0.27, -0.2]),
-        part("box", "#FAFAFA", size=[0.025, 0.1, 0.02], position=[0, 0.27, -0.2]),
-    ], capsule_collider(0.2, 0.9)
+        part("box", "#FAFAFA", size=[0.1, 0.025, 0.02], position=[0, 0.27, -0.23]),
+        part("box", "#FAFAFA", size=[0.025, 0.1, 0.02], position=[0, 0.27, -0.23]),
+    ], capsule_collider(0.23, 0.9)
 
 
 @kind(11)

@@ -108,6 +108,8 @@ Stereo MakeDisappear() {
   MixInto(mix, 0, air, 0.25, 0.0, false);
   ApplyPingPongDelay(mix, 0.11, 0.35, 0.35);
   ApplyReverb(mix, {0.55, 0.3, 0.22, 1.0});
+  // Sparkle, not hiss: the FM bells' highest sidebands go.
+  LowpassStereo(mix, 11000.0);
   FadeEdges(mix, 0.0, 0.25);
   NormalizePeak(mix, kDisappearPeakDb);
   return mix;
@@ -139,6 +141,7 @@ Stereo MakeWin() {
   MixInto(mix, SecondsToFrames(5.0 * kBeat), Bell(MidiToHertz(96.0), 0.6, 1.0), 0.22, 0.0, false);
   MixInto(mix, SecondsToFrames(5.0 * kBeat), Bass(MidiToHertz(48.0), 0.7, 1.0), 0.45, 0.0, false);
   ApplyReverb(mix, {0.7, 0.35, 0.2, 1.0});
+  LowpassStereo(mix, 9000.0);
   FadeEdges(mix, 0.0, 0.3);
   NormalizePeak(mix, kWinPeakDb);
   return mix;

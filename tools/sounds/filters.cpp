@@ -42,4 +42,11 @@ float Biquad::Process(float input) {
   return static_cast<float>(y);
 }
 
+void LowpassStereo(Stereo& mix, double cutoffHz) {
+  Biquad left = Biquad::Lowpass(cutoffHz);
+  Biquad right = Biquad::Lowpass(cutoffHz);
+  left.ProcessInPlace(mix.left);
+  right.ProcessInPlace(mix.right);
+}
+
 }  // namespace Sounds

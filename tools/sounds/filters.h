@@ -38,4 +38,7 @@ class Biquad {
   double x1_ = 0.0, x2_ = 0.0, y1_ = 0.0, y2_ = 0.0;
 };
 
+// Both sides of a mix through the same low-pass (a Butterworth pair): tames the top end.
+void LowpassStereo(Stereo& mix, double cutoffHz);
+
 }  // namespace Sounds

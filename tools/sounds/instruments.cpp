@@ -38,7 +38,8 @@ Mono Marimba(double hertz, double velocity) {
     const double t = Time(i);
     double sum = 0.0;
     for (const Mode& mode : modes) {
-      if (hertz * mode.ratio > 18000.0) continue;
+      // High modes of high notes only whistle; a real bar's die before they are heard.
+      if (hertz * mode.ratio > 6000.0) continue;
       sum += mode.level * Strike(t, 0.002, mode.decay) * std::sin(kTwoPi * hertz * mode.ratio * t);
     }
     voice[i] = static_cast<float>(sum * velocity);

@@ -25,11 +25,11 @@ namespace {
 
 // In the order of their numbers.
 constexpr const char* kKinds[] = {
-    "Apple",     "Blueberry", "Basketball", "Battery",  "Beachball",     "Brain",     "Cabbage", "Clock",
-    "DinosaurEgg", "Football", "Grape",     "HealthBox", "Heart",        "HoneyJar",  "IceCreamStick",
-    "Jigsaw",    "Mango",     "Mangosteen", "Mushroom", "Orange",        "Peanut",    "Pepper",  "PiggyBank",
-    "Pineapple", "Pumpkin",   "Star",       "StarFruit", "Strawberry",   "SwimRing",  "WaterMelon",
-    "GreenApple"};
+    "Apple",         "Blueberry",   "Basketball", "Battery",    "Beachball", "Brain",     "Cabbage",
+    "Clock",         "DinosaurEgg", "Football",   "Grape",      "HealthBox", "Heart",     "HoneyJar",
+    "IceCreamStick", "Jigsaw",      "Mango",      "Mangosteen", "Mushroom",  "Orange",    "Peanut",
+    "Pepper",        "PiggyBank",   "Pineapple",  "Pumpkin",    "Star",      "StarFruit", "Strawberry",
+    "SwimRing",      "WaterMelon",  "GreenApple"};
 
 class MatchObjectTemplatesTest : public ::testing::Test {
  protected:
@@ -98,7 +98,8 @@ TEST_F(MatchObjectTemplatesTest, EveryKindDroppedOnAFloorComesToRestOnIt) {
     dropped.push_back(runtime.Instantiate(*original, Vector3(x, 1.0f, 0.0f), kQuaternionIdentity));
     x += 3.0f;
   }
-  for (int frame = 0; frame < 240; ++frame) runtime.Step(1.0f / 60.0f);
+  for (int frame = 0; frame < 240; ++frame)
+    runtime.Step(1.0f / 60.0f);
   for (std::size_t i = 0; i < dropped.size(); ++i) {
     const Vector3 at = dropped[i]->GetTransform().Position();
     // Resting means neither sunk into the floor nor floating on a collider too large.

@@ -129,7 +129,8 @@ TEST_F(PhysicsComponentsTest, ACopyOfABodyFallsOntoAFloorOfTheSameKindOfFile) {
   ASSERT_NE(Spawn("Floor"), nullptr);
   SceneObject* ball = Spawn("Ball");
   ASSERT_NE(ball, nullptr);
-  for (int frame = 0; frame < 180; ++frame) runtime.Step(1.0f / 60.0f);
+  for (int frame = 0; frame < 180; ++frame)
+    runtime.Step(1.0f / 60.0f);
   // The hull of the filter's mesh is its shape: it rests at its radius above the floor (give or
   // take the physics engine's collision margin).
   EXPECT_NEAR(ball->GetTransform().Position().y, 0.5f, 0.1f);

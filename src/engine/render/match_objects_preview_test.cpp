@@ -33,18 +33,18 @@ namespace {
 
 // In the order of their numbers.
 constexpr std::array<const char*, 31> kKinds = {
-    "Apple",     "Blueberry",  "Basketball", "Battery",       "Beachball", "Brain",      "Cabbage",
-    "Clock",     "DinosaurEgg", "Football",  "Grape",         "HealthBox", "Heart",      "HoneyJar",
-    "IceCreamStick", "Jigsaw", "Mango",      "Mangosteen",    "Mushroom",  "Orange",     "Peanut",
-    "Pepper",    "PiggyBank",  "Pineapple",  "Pumpkin",       "Star",      "StarFruit",  "Strawberry",
-    "SwimRing",  "WaterMelon", "GreenApple"};
+    "Apple",         "Blueberry",   "Basketball", "Battery",    "Beachball", "Brain",     "Cabbage",
+    "Clock",         "DinosaurEgg", "Football",   "Grape",      "HealthBox", "Heart",     "HoneyJar",
+    "IceCreamStick", "Jigsaw",      "Mango",      "Mangosteen", "Mushroom",  "Orange",    "Peanut",
+    "Pepper",        "PiggyBank",   "Pineapple",  "Pumpkin",    "Star",      "StarFruit", "Strawberry",
+    "SwimRing",      "WaterMelon",  "GreenApple"};
 
-constexpr int kCell = 160;                  // pixels
-constexpr int kFrameColumns = 4;            // a 640 x 480 frame holds 4 x 3 cells
+constexpr int kCell = 160;        // pixels
+constexpr int kFrameColumns = 4;  // a 640 x 480 frame holds 4 x 3 cells
 constexpr int kFrameRows = 3;
-constexpr int kSheetColumns = 8;            // the picture: 8 x 4 cells
+constexpr int kSheetColumns = 8;  // the picture: 8 x 4 cells
 constexpr int kSheetRows = 4;
-constexpr float kSpacing = 1.3f;            // world units a cell
+constexpr float kSpacing = 1.3f;  // world units a cell
 const Color kBackground{0.86f, 0.9f, 0.95f, 1.0f};
 
 Testing::XvfbDisplay& Display() {
@@ -112,12 +112,18 @@ TEST_F(MatchObjectsPreviewTest, EveryKindFillsItsCellAndStaysInIt) {
   cameraObject->GetTransform().SetPosition(ahead * -10.0f);
 
   RgbaImage sheet{kCell * kSheetColumns, kCell * kSheetRows, {}};
-  sheet.pixels.assign(static_cast<std::size_t>(sheet.width * sheet.height) * 4, 255);
+  // Cells no kind fills show the background too.
+  const std::uint8_t backgroundPixel[4] = {static_cast<std::uint8_t>(kBackground.r * 255.0f + 0.5f),
+                                           static_cast<std::uint8_t>(kBackground.g * 255.0f + 0.5f),
+                                           static_cast<std::uint8_t>(kBackground.b * 255.0f + 0.5f), 255};
+  for (int i = 0; i < sheet.width * sheet.height; ++i)
+    sheet.pixels.insert(sheet.pixels.end(), backgroundPixel, backgroundPixel + 4);
   const int perFrame = kFrameColumns * kFrameRows;
   for (std::size_t first = 0; first < kKinds.size(); first += perFrame) {
     std::vector<SceneObject*> shown;
     for (int cell = 0; cell < perFrame && first + cell < kKinds.size(); ++cell) {
-      const SceneObject* original = Resources::Load<SceneObject>(std::string("MatchObjects/") + kKinds[first + cell]);
+      const SceneObject* original =
+          Resources::Load<SceneObject>(std::string("MatchObjects/") + kKinds[first + cell]);
       ASSERT_NE(original, nullptr) << kKinds[first + cell];
       const float x = (static_cast<float>(cell % kFrameColumns) - (kFrameColumns - 1) / 2.0f) * kSpacing;
       const float y = ((kFrameRows - 1) / 2.0f - static_cast<float>(cell / kFrameColumns)) * kSpacing;
@@ -141,7 +147,8 @@ TEST_F(MatchObjectsPreviewTest, EveryKindFillsItsCellAndStaysInIt) {
         for (int x = 0; x < kCell; ++x) {
           const std::uint8_t* pixel = frame.At(fromX + x, fromY + y);
           const std::size_t to = (static_cast<std::size_t>(toY + y) * static_cast<std::size_t>(sheet.width) +
-                                  static_cast<std::size_t>(toX + x)) * 4;
+                                  static_cast<std::size_t>(toX + x)) *
+                                 4;
           std::copy(pixel, pixel + 4, sheet.pixels.begin() + static_cast<std::ptrdiff_t>(to));
           if (IsBackground(pixel)) continue;
           ++covered;
@@ -153,7 +160,8 @@ TEST_F(MatchObjectsPreviewTest, EveryKindFillsItsCellAndStaysInIt) {
       EXPECT_LT(share, 0.75f) << kind << " crowds its cell";
       EXPECT_EQ(onBorder, 0) << kind << " reaches past its cell";
     }
-    for (SceneObject* object : shown) runtime.DestroyImmediate(object);
+    for (SceneObject* object : shown)
+      runtime.DestroyImmediate(object);
   }
 
   ASSERT_TRUE(WritePng(std::filesystem::path("render-output") / "match-objects.png", sheet));

@@ -43,29 +43,45 @@ constexpr std::uint64_t kKeepFrames = 120;
 
 GLenum GlCompare(CompareFunction compare) {
   switch (compare) {
-    case CompareFunction::Never: return GL_NEVER;
-    case CompareFunction::Less: return GL_LESS;
-    case CompareFunction::Equal: return GL_EQUAL;
-    case CompareFunction::LessEqual: return GL_LEQUAL;
-    case CompareFunction::Greater: return GL_GREATER;
-    case CompareFunction::NotEqual: return GL_NOTEQUAL;
-    case CompareFunction::GreaterEqual: return GL_GEQUAL;
+    case CompareFunction::Never:
+      return GL_NEVER;
+    case CompareFunction::Less:
+      return GL_LESS;
+    case CompareFunction::Equal:
+      return GL_EQUAL;
+    case CompareFunction::LessEqual:
+      return GL_LEQUAL;
+    case CompareFunction::Greater:
+      return GL_GREATER;
+    case CompareFunction::NotEqual:
+      return GL_NOTEQUAL;
+    case CompareFunction::GreaterEqual:
+      return GL_GEQUAL;
     case CompareFunction::Disabled:
-    case CompareFunction::Always: return GL_ALWAYS;
+    case CompareFunction::Always:
+      return GL_ALWAYS;
   }
   return GL_ALWAYS;
 }
 
 GLenum GlStencilOp(StencilOp op) {
   switch (op) {
-    case StencilOp::Keep: return GL_KEEP;
-    case StencilOp::Zero: return GL_ZERO;
-    case StencilOp::Replace: return GL_REPLACE;
-    case StencilOp::IncrementSaturate: return GL_INCR;
-    case StencilOp::DecrementSaturate: return GL_DECR;
-    case StencilOp::Invert: return GL_INVERT;
-    case StencilOp::IncrementWrap: return GL_INCR_WRAP;
-    case StencilOp::DecrementWrap: return GL_DECR_WRAP;
+    case StencilOp::Keep:
+      return GL_KEEP;
+    case StencilOp::Zero:
+      return GL_ZERO;
+    case StencilOp::Replace:
+      return GL_REPLACE;
+    case StencilOp::IncrementSaturate:
+      return GL_INCR;
+    case StencilOp::DecrementSaturate:
+      return GL_DECR;
+    case StencilOp::Invert:
+      return GL_INVERT;
+    case StencilOp::IncrementWrap:
+      return GL_INCR_WRAP;
+    case StencilOp::DecrementWrap:
+      return GL_DECR_WRAP;
   }
   return GL_KEEP;
 }
@@ -95,7 +111,8 @@ UiRenderer::UiRenderer(Renderer& renderer, int overlayOrder)
   glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE,
                                         &stencilBits);
   if (stencilBits < 8) {
-    Log::Warning("[UI] the framebuffer has {} stencil bits; stencil masks need 8 and will not clip", stencilBits);
+    Log::Warning("[UI] the framebuffer has {} stencil bits; stencil masks need 8 and will not clip",
+                 stencilBits);
   }
   renderer_.Overlays().Add(*this);
 }
@@ -107,7 +124,8 @@ UiRenderer::~UiRenderer() {
     glDeleteBuffers(1, &gpu.vertexBuffer);
     glDeleteBuffers(1, &gpu.indexBuffer);
   }
-  for (auto& [id, texture] : textures_) glDeleteTextures(1, &texture.name);
+  for (auto& [id, texture] : textures_)
+    glDeleteTextures(1, &texture.name);
   glDeleteTextures(1, &whiteTexture_);
 }
 
@@ -127,7 +145,8 @@ void UiRenderer::DrawOverlay(const OverlayContext& context) {
   glDisable(GL_CULL_FACE);  // UI meshes wind either way
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  for (const CanvasDrawList& list : list_.DrawLists()) DrawList(list, context);
+  for (const CanvasDrawList& list : list_.DrawLists())
+    DrawList(list, context);
 
   glDisable(GL_STENCIL_TEST);
   glDisable(GL_SCISSOR_TEST);
@@ -167,7 +186,8 @@ void UiRenderer::DrawList(const CanvasDrawList& list, const OverlayContext& cont
       glEnable(GL_SCISSOR_TEST);
       const auto x = static_cast<GLint>(std::floor(s.XMin()));
       const auto y = static_cast<GLint>(std::floor(s.YMin()));
-      glScissor(x, y, static_cast<GLsizei>(std::ceil(s.XMax())) - x, static_cast<GLsizei>(std::ceil(s.YMax())) - y);
+      glScissor(x, y, static_cast<GLsizei>(std::ceil(s.XMax())) - x,
+                static_cast<GLsizei>(std::ceil(s.YMax())) - y);
     } else {
       glDisable(GL_SCISSOR_TEST);
     }
@@ -186,8 +206,9 @@ void UiRenderer::DrawList(const CanvasDrawList& list, const OverlayContext& cont
                 (mask & ColorWriteMask::kBlue) != 0, (mask & ColorWriteMask::kAlpha) != 0);
     glUniform1i(alphaClip, stencil.pass != StencilOp::Keep ? 1 : 0);
     glBindTexture(GL_TEXTURE_2D, TextureFor(batch.texture));
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(static_cast<std::uintptr_t>(batch.firstIndex) * sizeof(std::uint32_t)));
+    glDrawElements(
+        GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+        reinterpret_cast<const void*>(static_cast<std::uintptr_t>(batch.firstIndex) * sizeof(std::uint32_t)));
     ++drawCalls_;
   }
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -211,7 +232,8 @@ UiRenderer::GpuList& UiRenderer::Upload(const CanvasDrawList& list) {
     glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           reinterpret_cast<const void*>(offsetof(UiDrawVertex, color)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(UiDrawVertex, uv)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(UiDrawVertex, uv)));
     glBindVertexArray(0);
   }
   if (gpu.revision != list.revision) {
@@ -220,8 +242,9 @@ UiRenderer::GpuList& UiRenderer::Upload(const CanvasDrawList& list) {
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(UiDrawVertex)),
                  list.vertices.data(), GL_DYNAMIC_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(std::uint32_t)),
-                 list.indices.data(), GL_DYNAMIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(list.indices.size() * sizeof(std::uint32_t)), list.indices.data(),
+                 GL_DYNAMIC_DRAW);
     glBindVertexArray(0);
   }
   return gpu;

@@ -54,7 +54,8 @@ Canvas::Canvas(const Canvas& other)
 
 Canvas::~Canvas() {
   std::erase(EnabledCanvases(), this);
-  for (Graphic* graphic : graphics_) graphic->canvas_ = nullptr;
+  for (Graphic* graphic : graphics_)
+    graphic->canvas_ = nullptr;
 }
 
 void Canvas::SetRenderMode(RenderMode mode) {
@@ -126,7 +127,8 @@ bool Canvas::IsRootCanvas() const {
 
 Canvas* Canvas::RootCanvas() const {
   const Canvas* current = this;
-  while (Canvas* parent = current->ParentCanvas()) current = parent;
+  while (Canvas* parent = current->ParentCanvas())
+    current = parent;
   return const_cast<Canvas*>(current);
 }
 
@@ -173,7 +175,8 @@ Camera* Canvas::EventCamera() const {
 
 Rect Canvas::PixelRect() const {
   const Camera* camera = RootCanvas()->renderMode_ == RenderMode::ScreenSpaceCamera ? EventCamera() : nullptr;
-  if (camera == nullptr) return {0.0f, 0.0f, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+  if (camera == nullptr)
+    return {0.0f, 0.0f, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
   const Engine::PixelRect pixels = camera->PixelRectangle();
   return {pixels.x, pixels.y, pixels.width, pixels.height};
 }
@@ -186,7 +189,8 @@ void Canvas::RefreshRootPlacement() {
     return;
   }
   const Rect pixels = PixelRect();
-  if (const CanvasScaler* scaler = GetComponent<CanvasScaler>(); scaler != nullptr && scaler->IsActiveAndEnabled()) {
+  if (const CanvasScaler* scaler = GetComponent<CanvasScaler>();
+      scaler != nullptr && scaler->IsActiveAndEnabled()) {
     const float factor = scaler->ComputeScaleFactor(pixels.Size(), Screen::Dpi());
     if (factor > 0.0f && std::isfinite(factor)) scaleFactor_ = factor;
     referencePixelsPerUnit_ = scaler->ReferencePixelsPerUnit();
@@ -201,8 +205,9 @@ void Canvas::RefreshRootPlacement() {
   if (camera != nullptr) {
     // Fill the camera's view at planeDistance: the canvas's height in world units is the view's.
     const float distance = Mathf::Clamp(planeDistance_, camera->nearClipPlane, camera->farClipPlane);
-    const float viewHeight = camera->orthographic ? 2.0f * camera->orthographicSize
-                                                  : 2.0f * distance * std::tan(Mathf::Deg2Rad(camera->fieldOfView) * 0.5f);
+    const float viewHeight = camera->orthographic
+                                 ? 2.0f * camera->orthographicSize
+                                 : 2.0f * distance * std::tan(Mathf::Deg2Rad(camera->fieldOfView) * 0.5f);
     const Transform& eye = camera->GetTransform();
     position = eye.Position() + eye.Forward() * distance;
     rotation = eye.Rotation();
@@ -282,7 +287,8 @@ void Canvas::OnDisable() {
   }
   disabling_ = false;
   // Canvases below that were nested may have become roots.
-  for (Canvas* canvas : EnabledCanvases()) canvas->Touch();
+  for (Canvas* canvas : EnabledCanvases())
+    canvas->Touch();
   UiChanges::Bump();
 }
 
@@ -298,7 +304,8 @@ void Canvas::Touch() {
 }
 
 void Canvas::RegisterGraphic(Graphic& graphic) {
-  if (std::find(graphics_.begin(), graphics_.end(), &graphic) == graphics_.end()) graphics_.push_back(&graphic);
+  if (std::find(graphics_.begin(), graphics_.end(), &graphic) == graphics_.end())
+    graphics_.push_back(&graphic);
   Touch();
 }
 

@@ -38,7 +38,8 @@ class Walker {
       const Canvas* nested = object->GetComponent<Canvas>();
       if (nested != nullptr && nested->IsActiveAndEnabled() && nested->OverrideSorting()) return;
     }
-    if (const CanvasGroup* group = object->GetComponent<CanvasGroup>(); group != nullptr && group->IsActiveAndEnabled()) {
+    if (const CanvasGroup* group = object->GetComponent<CanvasGroup>();
+        group != nullptr && group->IsActiveAndEnabled()) {
       state.groupAlpha = group->IgnoreParentGroups() ? group->Alpha() : state.groupAlpha * group->Alpha();
     }
 
@@ -50,13 +51,15 @@ class Walker {
     const Mask* mask = object->GetComponent<Mask>();
     const bool masking = mask != nullptr && mask->MaskEnabled();
     if (masking) ++childState.stencilDepth;
-    if (const RectMask2D* clip = object->GetComponent<RectMask2D>(); clip != nullptr && clip->IsActiveAndEnabled()) {
+    if (const RectMask2D* clip = object->GetComponent<RectMask2D>();
+        clip != nullptr && clip->IsActiveAndEnabled()) {
       const Rect rect = clip->CanvasRect(&canvas_);
       childState.clipRect = childState.clipped ? Intersect(childState.clipRect, rect) : rect;
       childState.clipped = true;
     }
 
-    for (int i = 0; i < transform.ChildCount(); ++i) Visit(*transform.GetChild(i), childState, false);
+    for (int i = 0; i < transform.ChildCount(); ++i)
+      Visit(*transform.GetChild(i), childState, false);
 
     if (masking && draws) Add(*graphic, mask, state);
   }
@@ -83,7 +86,8 @@ class Walker {
 void CollectCanvasDrawItems(const Canvas& sortingCanvas, std::vector<CanvasDrawItem>& items) {
   items.clear();
   WalkState start;
-  if (const SceneObject* parent = sortingCanvas.GetSceneObject().Parent()) start.groupAlpha = CanvasGroup::GroupAlpha(*parent);
+  if (const SceneObject* parent = sortingCanvas.GetSceneObject().Parent())
+    start.groupAlpha = CanvasGroup::GroupAlpha(*parent);
   // Groups on the canvas's own object are applied by the walk itself; a group above one that
   // ignores its parents was already left out by GroupAlpha.
   Walker(sortingCanvas, items).Visit(sortingCanvas.GetTransform(), start, true);
@@ -91,7 +95,8 @@ void CollectCanvasDrawItems(const Canvas& sortingCanvas, std::vector<CanvasDrawI
 
 void CollectTransformSequence(const Transform& root, std::vector<const Transform*>& sequence) {
   sequence.push_back(&root);
-  for (int i = 0; i < root.ChildCount(); ++i) CollectTransformSequence(*root.GetChild(i), sequence);
+  for (int i = 0; i < root.ChildCount(); ++i)
+    CollectTransformSequence(*root.GetChild(i), sequence);
 }
 
 }  // namespace Engine

@@ -32,7 +32,9 @@ Rect MeshBounds(const UiMesh& mesh) {
 }
 
 Rect ScissorOf(const Rect& clipInCanvas, const Matrix4& canvasToWorld, const Camera* camera) {
-  const Vector2 corners[4] = {clipInCanvas.Min(), {clipInCanvas.XMin(), clipInCanvas.YMax()}, clipInCanvas.Max(),
+  const Vector2 corners[4] = {clipInCanvas.Min(),
+                              {clipInCanvas.XMin(), clipInCanvas.YMax()},
+                              clipInCanvas.Max(),
                               {clipInCanvas.XMax(), clipInCanvas.YMin()}};
   Vector2 low{1e30f};
   Vector2 high{-1e30f};
@@ -72,7 +74,8 @@ bool CanvasRenderList::Update() {
   bool rebuilt = false;
   for (Canvas* canvas : sortingCanvases_) {
     CanvasDrawList list;
-    const auto old = std::find_if(lists_.begin(), lists_.end(), [&](const CanvasDrawList& l) { return l.canvas == canvas; });
+    const auto old = std::find_if(lists_.begin(), lists_.end(),
+                                  [&](const CanvasDrawList& l) { return l.canvas == canvas; });
     if (old != lists_.end()) list = std::move(*old);
     CanvasState& state = states_[canvas];
     if (old == lists_.end() || NeedsRebuild(*canvas, state, uiChanged)) {
@@ -84,7 +87,8 @@ bool CanvasRenderList::Update() {
   }
   if (uiChanged) {
     std::erase_if(states_, [&](const auto& entry) {
-      return std::find(sortingCanvases_.begin(), sortingCanvases_.end(), entry.first) == sortingCanvases_.end();
+      return std::find(sortingCanvases_.begin(), sortingCanvases_.end(), entry.first) ==
+             sortingCanvases_.end();
     });
   }
   lists_ = std::move(lists);
@@ -101,7 +105,8 @@ bool CanvasRenderList::NeedsRebuild(const Canvas& canvas, CanvasState& state, bo
   if (scratchSequence_ != state.sequence) return true;
   if (!SameMatrix(canvas.GetTransform().LocalToWorldMatrix(), state.canvasToWorld)) return true;
   for (std::size_t i = 0; i < state.items.size(); ++i) {
-    if (!SameMatrix(state.items[i].graphic->GetTransform().LocalToWorldMatrix(), state.matrices[i])) return true;
+    if (!SameMatrix(state.items[i].graphic->GetTransform().LocalToWorldMatrix(), state.matrices[i]))
+      return true;
   }
   return false;
 }
@@ -142,7 +147,8 @@ void CanvasRenderList::Rebuild(Canvas& canvas, CanvasState& state, CanvasDrawLis
 
     Rect scissor;
     if (item.clipped) {
-      const Rect bounds = RectTransformUtility::TransformRectBounds(worldToCanvas * toWorld, MeshBounds(mesh));
+      const Rect bounds =
+          RectTransformUtility::TransformRectBounds(worldToCanvas * toWorld, MeshBounds(mesh));
       if (!bounds.Overlaps(item.clipRect)) continue;  // wholly clipped: not drawn at all
       if (!haveScissor || !(lastClip == item.clipRect)) {
         lastClip = item.clipRect;
@@ -156,7 +162,8 @@ void CanvasRenderList::Rebuild(Canvas& canvas, CanvasState& state, CanvasDrawLis
     std::shared_ptr<UiMaterial> material =
         unmask ? item.unmaskOf->UnmaskMaterial(graphic.GetMaterial()) : graphic.MaterialForRendering();
     if (material == nullptr) continue;
-    Texture2D* texture = material->mainTexture != nullptr ? material->mainTexture.get() : graphic.MainTexture();
+    Texture2D* texture =
+        material->mainTexture != nullptr ? material->mainTexture.get() : graphic.MainTexture();
 
     // An unmask draw shares its graphic's mesh; the key's low bit keeps the two cache entries apart.
     const void* key = reinterpret_cast<const char*>(&graphic) + (unmask ? 1 : 0);
@@ -165,8 +172,9 @@ void CanvasRenderList::Rebuild(Canvas& canvas, CanvasState& state, CanvasDrawLis
     const Color tint = graphic.RendererColor();
     const float alpha = item.groupAlpha;
     const bool reusable = entry.drawVersion == graphic.DrawVersion() && SameMatrix(entry.toWorld, toWorld) &&
-                          entry.alpha == alpha && entry.texture == texture && entry.stencil == material->stencil &&
-                          entry.unmask == unmask && !entry.vertices.empty();
+                          entry.alpha == alpha && entry.texture == texture &&
+                          entry.stencil == material->stencil && entry.unmask == unmask &&
+                          !entry.vertices.empty();
     if (!reusable) {
       ++stats_.graphicsTransformed;
       entry.drawVersion = graphic.DrawVersion();
@@ -192,9 +200,11 @@ void CanvasRenderList::Rebuild(Canvas& canvas, CanvasState& state, CanvasDrawLis
     const auto base = static_cast<std::uint32_t>(list.vertices.size());
     list.vertices.insert(list.vertices.end(), entry.vertices.begin(), entry.vertices.end());
     const auto firstIndex = static_cast<std::uint32_t>(list.indices.size());
-    for (const std::uint32_t index : entry.indices) list.indices.push_back(base + index);
+    for (const std::uint32_t index : entry.indices)
+      list.indices.push_back(base + index);
     const auto count = static_cast<std::uint32_t>(entry.indices.size());
-    if (!list.batches.empty() && SameDrawState(list.batches.back(), texture, entry.stencil, item.clipped, scissor)) {
+    if (!list.batches.empty() &&
+        SameDrawState(list.batches.back(), texture, entry.stencil, item.clipped, scissor)) {
       list.batches.back().indexCount += count;
     } else {
       list.batches.push_back(UiBatch{texture, entry.stencil, item.clipped, scissor, firstIndex, count});

@@ -38,7 +38,8 @@ class CanvasRenderListTest : public ::testing::Test {
 };
 
 TEST_F(CanvasRenderListTest, AFrameWithNothingChangedReusesTheBatches) {
-  for (int i = 0; i < 20; ++i) MakeImage(runtime_, "Image", root_, {static_cast<float>(i * 10), 0, 10, 10});
+  for (int i = 0; i < 20; ++i)
+    MakeImage(runtime_, "Image", root_, {static_cast<float>(i * 10), 0, 10, 10});
   EXPECT_TRUE(list_.Update());
   EXPECT_EQ(list_.LastStats().meshesRebuilt, 20);
   EXPECT_EQ(list_.LastStats().graphicsTransformed, 20);
@@ -64,8 +65,16 @@ TEST_F(CanvasRenderListTest, OnlyWhatChangedIsBuiltAgain) {
     int transformed;
   } cases[] = {
       {"colour", [&] { first->SetColor(Color::red); }, 1, 1},
-      {"moved, not resized", [&] { second->GetRectTransform().SetAnchoredPosition({25, 0}); }, 0, 1},
-      {"tint only", [&] { first->SetRendererColor({1, 1, 1, 0.5f}); }, 0, 1},
+      {"moved, not resized",
+       [&] {
+         second->GetRectTransform().SetAnchoredPosition({25, 0});
+       },
+       0, 1},
+      {"tint only",
+       [&] {
+         first->SetRendererColor({1, 1, 1, 0.5f});
+       },
+       0, 1},
       {"sibling order", [&] { first->GetTransform().SetAsLastSibling(); }, 0, 0},
   };
   for (const Case& c : cases) {
@@ -74,8 +83,9 @@ TEST_F(CanvasRenderListTest, OnlyWhatChangedIsBuiltAgain) {
     EXPECT_EQ(list_.LastStats().meshesRebuilt, c.meshes) << c.label;
     EXPECT_EQ(list_.LastStats().graphicsTransformed, c.transformed) << c.label;
   }
-  // After the sibling change the first image draws last, its vertices at the end.
-  EXPECT_EQ(OnlyList().vertices.back().position.x, 0.0f);
+  // After the sibling change the first image draws last: its quad (from x = 0) ends the list.
+  const auto& vertices = OnlyList().vertices;
+  EXPECT_EQ(vertices[vertices.size() - 4].position.x, 0.0f);
   EXPECT_EQ(OnlyList().vertices.back().color.a, 128);
 }
 
@@ -145,9 +155,8 @@ TEST_F(CanvasRenderListTest, NestedStencilMasksWriteAndTestTheirBits) {
     EXPECT_EQ(s.colorMask, e.colorMask) << "draw " << i;
   }
   // What inspection code reads by property name.
-  auto material = list_.DrawLists().front().canvas->Graphics().size() > 0
-                      ? inner->MaterialForRendering()
-                      : nullptr;
+  auto material =
+      list_.DrawLists().front().canvas->Graphics().size() > 0 ? inner->MaterialForRendering() : nullptr;
   ASSERT_NE(material, nullptr);
   EXPECT_EQ(material->GetFloat("_Stencil"), 3.0f);
   EXPECT_EQ(material->GetFloat("_StencilComp"), 3.0f);

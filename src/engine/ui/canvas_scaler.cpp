@@ -46,8 +46,9 @@ void CanvasScaler::SetScaleFactor(float factor) {
 
 void CanvasScaler::SetReferenceResolution(Vector2 resolution) {
   if (!(resolution.x > 0.0f) || !(resolution.y > 0.0f)) {
-    Log::Error("[UI] CanvasScaler on '{}': reference resolution {} x {} must be positive; 1 is used for the rest",
-               Name(), resolution.x, resolution.y);
+    Log::Error(
+        "[UI] CanvasScaler on '{}': reference resolution {} x {} must be positive; 1 is used for the rest",
+        Name(), resolution.x, resolution.y);
     resolution = glm::max(resolution, Vector2(1.0f));
   }
   referenceResolution_ = resolution;
@@ -66,7 +67,8 @@ void CanvasScaler::SetMatchWidthOrHeight(float match) {
 
 void CanvasScaler::SetReferencePixelsPerUnit(float value) {
   if (!(value > 0.0f)) {
-    Log::Error("[UI] CanvasScaler on '{}': reference pixels per unit {} is not positive; 100 is used", Name(), value);
+    Log::Error("[UI] CanvasScaler on '{}': reference pixels per unit {} is not positive; 100 is used", Name(),
+               value);
     value = 100.0f;
   }
   referencePixelsPerUnit_ = value;
@@ -105,11 +107,21 @@ float CanvasScaler::ComputeScaleFactor(Vector2 screenSize, float dpi) const {
       const float screenDpi = dpi > 0.0f ? dpi : fallbackScreenDpi_;
       float dotsPerUnit = 72.0f;
       switch (physicalUnit_) {
-        case PhysicalUnit::Centimeters: dotsPerUnit = 2.54f; break;
-        case PhysicalUnit::Millimeters: dotsPerUnit = 25.4f; break;
-        case PhysicalUnit::Inches: dotsPerUnit = 1.0f; break;
-        case PhysicalUnit::Points: dotsPerUnit = 72.0f; break;
-        case PhysicalUnit::Picas: dotsPerUnit = 6.0f; break;
+        case PhysicalUnit::Centimeters:
+          dotsPerUnit = 2.54f;
+          break;
+        case PhysicalUnit::Millimeters:
+          dotsPerUnit = 25.4f;
+          break;
+        case PhysicalUnit::Inches:
+          dotsPerUnit = 1.0f;
+          break;
+        case PhysicalUnit::Points:
+          dotsPerUnit = 72.0f;
+          break;
+        case PhysicalUnit::Picas:
+          dotsPerUnit = 6.0f;
+          break;
       }
       return screenDpi / dotsPerUnit;
     }

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/log.h"
-
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform_utility.h"
 #include "engine/ui/ui_test_scene.h"
@@ -61,10 +60,13 @@ TEST_F(CanvasScalerTest, ChildRectsFollowTheirAnchorsInCanvasUnits) {
   for (const Case& c : cases) {
     Canvas* canvas = MakeCanvas(runtime_, "Canvas", c.width, c.height, reference);
     SceneObject* root = &canvas->GetSceneObject();
-    RectTransform* bar = MakeRect(runtime_, "Bar", root, {0, -200, 0, 200}, {0, 1}, {1, 1})->GetRectTransform();
-    RectTransform* dialog = MakeRect(runtime_, "Dialog", root, {-400, -300, 800, 600}, {0.5f, 0.5f}, {0.5f, 0.5f})
-                                ->GetRectTransform();
-    RectTransform* button = MakeRect(runtime_, "Button", root, {-150, 20, 130, 90}, {1, 0}, {1, 0})->GetRectTransform();
+    RectTransform* bar =
+        MakeRect(runtime_, "Bar", root, {0, -200, 0, 200}, {0, 1}, {1, 1})->GetRectTransform();
+    RectTransform* dialog =
+        MakeRect(runtime_, "Dialog", root, {-400, -300, 800, 600}, {0.5f, 0.5f}, {0.5f, 0.5f})
+            ->GetRectTransform();
+    RectTransform* button =
+        MakeRect(runtime_, "Button", root, {-150, 20, 130, 90}, {1, 0}, {1, 0})->GetRectTransform();
     const Rect barRect = RectTransformUtility::TransformRectBounds(
         root->GetTransform().WorldToLocalMatrix() * bar->LocalToWorldMatrix(), bar->GetRect());
     const Rect dialogRect = RectTransformUtility::TransformRectBounds(
@@ -87,7 +89,8 @@ TEST_F(CanvasScalerTest, ChildRectsFollowTheirAnchorsInCanvasUnits) {
 TEST_F(CanvasScalerTest, ScreenPointsMapToCanvasUnitsAndBack) {
   Canvas* canvas = MakeCanvas(runtime_, "Canvas", 540, 1218, {1125, 2436});  // half the reference width
   RectTransform* panel =
-      MakeRect(runtime_, "Panel", &canvas->GetSceneObject(), {0, 0, 500, 500}, {0, 0}, {0, 0})->GetRectTransform();
+      MakeRect(runtime_, "Panel", &canvas->GetSceneObject(), {0, 0, 500, 500}, {0, 0}, {0, 0})
+          ->GetRectTransform();
   struct Case {
     Vector2 screen;
     Vector2 local;
@@ -97,7 +100,8 @@ TEST_F(CanvasScalerTest, ScreenPointsMapToCanvasUnitsAndBack) {
     ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(*panel, c.screen, nullptr, local));
     EXPECT_NEAR(local.x, c.local.x, 0.5f);
     EXPECT_NEAR(local.y, c.local.y, 0.5f);
-    const Vector2 back = RectTransformUtility::WorldToScreenPoint(nullptr, panel->TransformPoint(Vector3(c.local, 0)));
+    const Vector2 back =
+        RectTransformUtility::WorldToScreenPoint(nullptr, panel->TransformPoint(Vector3(c.local, 0)));
     EXPECT_NEAR(back.x, c.screen.x, 0.25f);
     EXPECT_NEAR(back.y, c.screen.y, 0.25f);
   }

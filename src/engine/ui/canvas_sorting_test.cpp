@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/log.h"
-
 #include <string>
 #include <vector>
 
+#include "engine/log.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_draw_items.h"
 #include "engine/ui/graphic.h"
@@ -27,7 +26,8 @@ class CanvasSortingTest : public ::testing::Test {
 
   static std::vector<std::string> Names(const std::vector<Canvas*>& canvases) {
     std::vector<std::string> names;
-    for (const Canvas* canvas : canvases) names.push_back(canvas->Name());
+    for (const Canvas* canvas : canvases)
+      names.push_back(canvas->Name());
     return names;
   }
 
@@ -40,8 +40,11 @@ TEST_F(CanvasSortingTest, CanvasesDrawByLayerThenOrderThenEnablingOrder) {
     const char* name;
     const char* layer;
     int order;
-  } specs[] = {{"Hud", "Default", 0},   {"Toast", "Popup", -10}, {"Backdrop", "Background", 50},
-               {"Dialog", "Default", 5}, {"Second Hud", "Default", 0}};
+  } specs[] = {{"Hud", "Default", 0},
+               {"Toast", "Popup", -10},
+               {"Backdrop", "Background", 50},
+               {"Dialog", "Default", 5},
+               {"Second Hud", "Default", 0}};
   for (const Spec& spec : specs) {
     Canvas* canvas = MakeCanvas(runtime_, spec.name, 720, 1280);
     canvas->SetSortingLayerName(spec.layer);
@@ -77,7 +80,8 @@ TEST_F(CanvasSortingTest, NestedCanvasesDrawInsideTheirParentUnlessTheyOverrideS
   std::vector<CanvasDrawItem> items;
   CollectCanvasDrawItems(*root, items);
   std::vector<std::string> order;
-  for (const CanvasDrawItem& item : items) order.push_back(item.graphic->Name());
+  for (const CanvasDrawItem& item : items)
+    order.push_back(item.graphic->Name());
   EXPECT_EQ(order, (std::vector<std::string>{"Back", "Inside Inline", "Front"}));
 
   // Turning the override off puts the effect's content back at its place in the hierarchy.

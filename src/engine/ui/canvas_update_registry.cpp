@@ -22,7 +22,9 @@ void RemoveFrom(std::vector<T*>& queue, T* item) {
 
 int ParentCount(const Transform* transform) {
   int count = 0;
-  for (const Transform* t = transform != nullptr ? transform->Parent() : nullptr; t != nullptr; t = t->Parent()) ++count;
+  for (const Transform* t = transform != nullptr ? transform->Parent() : nullptr; t != nullptr;
+       t = t->Parent())
+    ++count;
   return count;
 }
 
@@ -118,7 +120,8 @@ void CanvasUpdateRegistry::PerformUpdate() {
   rebuildingGraphics_ = true;
   removedDuringPass_.clear();
   for (ICanvasElement* element : elements) {
-    if (!WasRemoved(element)) SafeInvoke("canvas graphic rebuild", [&] { element->Rebuild(CanvasUpdate::PreRender); });
+    if (!WasRemoved(element))
+      SafeInvoke("canvas graphic rebuild", [&] { element->Rebuild(CanvasUpdate::PreRender); });
   }
   for (Graphic* graphic : graphics) {
     if (!WasRemoved(graphic)) SafeInvoke("graphic rebuild", [&] { graphic->Rebuild(); });
@@ -132,7 +135,8 @@ void CanvasUpdateRegistry::PerformUpdate() {
   removedDuringPass_.clear();
 
   const auto listeners = willRender_;
-  for (const auto& [id, listener] : listeners) SafeInvoke("will render canvases", listener);
+  for (const auto& [id, listener] : listeners)
+    SafeInvoke("will render canvases", listener);
   updating_ = false;
 }
 

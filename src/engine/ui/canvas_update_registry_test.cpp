@@ -16,7 +16,9 @@ class Element : public ICanvasElement {
  public:
   Element(std::string name, const Transform* transform, std::vector<std::string>& journal)
       : name_(std::move(name)), transform_(transform), journal_(journal) {}
-  void Rebuild(CanvasUpdate phase) override { journal_.push_back(name_ + ":" + std::to_string(static_cast<int>(phase))); }
+  void Rebuild(CanvasUpdate phase) override {
+    journal_.push_back(name_ + ":" + std::to_string(static_cast<int>(phase)));
+  }
   const Transform* ElementTransform() const override { return transform_; }
 
  private:
@@ -48,8 +50,8 @@ TEST_F(CanvasUpdateRegistryTest, LayoutRunsParentsFirstPhaseByPhaseThenGraphics)
   EXPECT_TRUE(image->IsVerticesDirty());
 
   Canvas::ForceUpdateCanvases();
-  EXPECT_EQ(journal_, (std::vector<std::string>{"parent:0", "child:0", "parent:1", "child:1", "parent:2", "child:2",
-                                                "late:3", "late:4"}));
+  EXPECT_EQ(journal_, (std::vector<std::string>{"parent:0", "child:0", "parent:1", "child:1", "parent:2",
+                                                "child:2", "late:3", "late:4"}));
   EXPECT_FALSE(image->IsVerticesDirty()) << "queued graphics are rebuilt in the same update";
   journal_.clear();
   Canvas::ForceUpdateCanvases();

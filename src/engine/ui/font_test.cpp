@@ -74,7 +74,8 @@ TEST(FontTest, TheDefaultFontSkipsUnreadableFilesAndReportsWhenNoneIsLeft) {
   EXPECT_EQ(Font::Default(), nullptr);
   EXPECT_EQ(Font::Default(), nullptr);
   int reports = 0;
-  for (const LogLine& line : log.Lines()) reports += line.text.find("no default font") != std::string::npos;
+  for (const LogLine& line : log.Lines())
+    reports += line.text.find("no default font") != std::string::npos;
   EXPECT_EQ(reports, 1);
   Font::SetDefaultFontFile({});
   Font::SetDefaultFallbackFiles({kLatinFile});

@@ -61,7 +61,8 @@ std::shared_ptr<UiMaterial> Graphic::MaterialForRendering() const {
   if (maskable_) {
     const int depth = MaskUtilities::GetStencilDepth(GetTransform());
     if (depth >= MaskUtilities::kMaxStencilDepth) {
-      Log::Warning("[UI] Graphic '{}': inside {} masks, more than the stencil holds; drawn unmasked", Name(), depth);
+      Log::Warning("[UI] Graphic '{}': inside {} masks, more than the stencil holds; drawn unmasked", Name(),
+                   depth);
     } else if (depth > 0) {
       result = MaskUtilities::WithStencil(result, MaskUtilities::MaskedStencil(depth));
     }
@@ -183,10 +184,11 @@ void Graphic::OnPopulateMesh(VertexHelper& vertices) {
   const Rect rect = GetPixelAdjustedRect();
   const Color32 color = VertexColor();
   vertices.Clear();
-  vertices.AddUIVertexQuad({UIVertex{{rect.XMin(), rect.YMin(), 0.0f}, {0, 0, -1}, {1, 0, 0, -1}, color, {0, 0}, {0, 0}},
-                            UIVertex{{rect.XMin(), rect.YMax(), 0.0f}, {0, 0, -1}, {1, 0, 0, -1}, color, {0, 1}, {0, 0}},
-                            UIVertex{{rect.XMax(), rect.YMax(), 0.0f}, {0, 0, -1}, {1, 0, 0, -1}, color, {1, 1}, {0, 0}},
-                            UIVertex{{rect.XMax(), rect.YMin(), 0.0f}, {0, 0, -1}, {1, 0, 0, -1}, color, {1, 0}, {0, 0}}});
+  vertices.AddUIVertexQuad(
+      {UIVertex{{rect.XMin(), rect.YMin(), 0.0f}, {0, 0, -1}, {1, 0, 0, -1}, color, {0, 0}, {0, 0}},
+       UIVertex{{rect.XMin(), rect.YMax(), 0.0f}, {0, 0, -1}, {1, 0, 0, -1}, color, {0, 1}, {0, 0}},
+       UIVertex{{rect.XMax(), rect.YMax(), 0.0f}, {0, 0, -1}, {1, 0, 0, -1}, color, {1, 1}, {0, 0}},
+       UIVertex{{rect.XMax(), rect.YMin(), 0.0f}, {0, 0, -1}, {1, 0, 0, -1}, color, {1, 0}, {0, 0}}});
 }
 
 void Graphic::OnEnable() {
@@ -218,7 +220,8 @@ void Graphic::OnRectTransformDimensionsChange() {
 
 void Graphic::AttachToCanvas() {
   Canvas* canvas = GetComponentInParent<Canvas>();
-  while (canvas != nullptr && (!canvas->IsActiveAndEnabled() || canvas->disabling_)) canvas = canvas->ParentCanvas();
+  while (canvas != nullptr && (!canvas->IsActiveAndEnabled() || canvas->disabling_))
+    canvas = canvas->ParentCanvas();
   if (canvas == canvas_) return;
   DetachFromCanvas();
   canvas_ = canvas;

@@ -61,7 +61,8 @@ void GraphicRaycaster::Raycast(Vector2 screenPosition, std::vector<RaycastResult
     const RectTransform& rect = graphic->GetRectTransform();
     if (item.clipped) {
       const Rect bounds = RectTransformUtility::TransformRectBounds(
-          canvas->SortingCanvas()->GetTransform().WorldToLocalMatrix() * rect.LocalToWorldMatrix(), rect.GetRect());
+          canvas->SortingCanvas()->GetTransform().WorldToLocalMatrix() * rect.LocalToWorldMatrix(),
+          rect.GetRect());
       if (!bounds.Overlaps(item.clipRect)) continue;
     }
     if (!RectTransformUtility::RectangleContainsScreenPoint(rect, screenPosition, camera)) continue;

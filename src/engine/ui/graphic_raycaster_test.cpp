@@ -35,7 +35,8 @@ class GraphicRaycasterTest : public ::testing::Test {
     std::vector<RaycastResult> results;
     raycaster_->Raycast(point, results);
     std::vector<std::string> names;
-    for (const RaycastResult& result : results) names.push_back(result.Object()->Name());
+    for (const RaycastResult& result : results)
+      names.push_back(result.Object()->Name());
     return names;
   }
 
@@ -62,7 +63,8 @@ TEST_F(GraphicRaycasterTest, HitsComeFrontFirstAndHonourRaycastTarget) {
                {{50, 50}, {"Back"}},
                {{100, 100}, {"Panel", "Back"}},  // the rect's edge belongs to it
                {{450, 50}, {}}};
-  for (const Case& c : cases) EXPECT_EQ(HitsAt(c.point), c.hits) << c.point.x << ", " << c.point.y;
+  for (const Case& c : cases)
+    EXPECT_EQ(HitsAt(c.point), c.hits) << c.point.x << ", " << c.point.y;
 }
 
 TEST_F(GraphicRaycasterTest, CanvasGroupsThatDoNotBlockRaycastsHideTheirChildren) {

@@ -34,7 +34,8 @@ void Image::Describe(ComponentDescriptor<Image>& d) {
 
 void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
   if (sprite == sprite_) return;
-  const bool textureChanged = sprite == nullptr || sprite_ == nullptr || sprite->GetTexture() != sprite_->GetTexture();
+  const bool textureChanged =
+      sprite == nullptr || sprite_ == nullptr || sprite->GetTexture() != sprite_->GetTexture();
   sprite_ = std::move(sprite);
   SetAllDirty();
   if (textureChanged) SetMaterialDirty();
@@ -126,7 +127,8 @@ Texture2D* Image::OwnTexture() const {
 Rect Image::DrawingRect(bool shouldPreserveAspect) const {
   Rect rect = GetPixelAdjustedRect();
   const Sprite* sprite = ActiveSprite();
-  if (!shouldPreserveAspect || sprite == nullptr || sprite->GetRect().height <= 0.0f || rect.height <= 0.0f) return rect;
+  if (!shouldPreserveAspect || sprite == nullptr || sprite->GetRect().height <= 0.0f || rect.height <= 0.0f)
+    return rect;
   const float spriteRatio = sprite->GetRect().width / sprite->GetRect().height;
   const float rectRatio = rect.width / rect.height;
   const Vector2 pivot = GetRectTransform().Pivot();
@@ -175,8 +177,8 @@ void Image::OnPopulateMesh(VertexHelper& vertices) {
       return;
     }
     case ImageType::Filled:
-      ImageGeometry::Filled(vertices, DrawingRect(preserveAspect_), outer, color, fillMethod_, fillOrigin_, fillAmount_,
-                            fillClockwise_);
+      ImageGeometry::Filled(vertices, DrawingRect(preserveAspect_), outer, color, fillMethod_, fillOrigin_,
+                            fillAmount_, fillClockwise_);
       return;
   }
 }
@@ -196,7 +198,8 @@ bool Image::Raycast(Vector2 screenPoint, const Camera* eventCamera) const {
   const Sprite* sprite = ActiveSprite();
   if (alphaHitThreshold_ <= 0.0f || sprite == nullptr || sprite->GetTexture() == nullptr) return true;
   Vector2 local{0.0f};
-  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(GetRectTransform(), screenPoint, eventCamera, local)) {
+  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(GetRectTransform(), screenPoint, eventCamera,
+                                                                local)) {
     return false;
   }
   // The point read as if the sprite were stretched over the drawn rect: exact for simple and

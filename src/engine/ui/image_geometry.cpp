@@ -21,8 +21,9 @@ UIVertex MakeVertex(Vector2 position, Vector2 uv, Color32 color) {
 
 // A quad from its bottom-left and top-right corners and the same corners' texture coordinates.
 void AddQuad(VertexHelper& out, Vector2 posMin, Vector2 posMax, Vector2 uvMin, Vector2 uvMax, Color32 color) {
-  out.AddUIVertexQuad({MakeVertex(posMin, uvMin, color), MakeVertex({posMin.x, posMax.y}, {uvMin.x, uvMax.y}, color),
-                       MakeVertex(posMax, uvMax, color), MakeVertex({posMax.x, posMin.y}, {uvMax.x, uvMin.y}, color)});
+  out.AddUIVertexQuad(
+      {MakeVertex(posMin, uvMin, color), MakeVertex({posMin.x, posMax.y}, {uvMin.x, uvMax.y}, color),
+       MakeVertex(posMax, uvMax, color), MakeVertex({posMax.x, posMin.y}, {uvMax.x, uvMin.y}, color)});
 }
 
 // Maps points of the rect's normalized square to positions and texture coordinates.
@@ -31,13 +32,15 @@ struct SquareMap {
   Vector4 uv;
   Color32 color;
   UIVertex At(Vector2 n) const {
-    return MakeVertex(rect.Min() + n * rect.Size(), Vector2(uv.x, uv.y) + n * Vector2(uv.z - uv.x, uv.w - uv.y), color);
+    return MakeVertex(rect.Min() + n * rect.Size(),
+                      Vector2(uv.x, uv.y) + n * Vector2(uv.z - uv.x, uv.w - uv.y), color);
   }
 };
 
 // Clockwise quarter turns of the unit square about its centre.
 Vector2 Turn(Vector2 p, int quarterTurns) {
-  for (int i = 0; i < quarterTurns; ++i) p = {p.y, 1.0f - p.x};
+  for (int i = 0; i < quarterTurns; ++i)
+    p = {p.y, 1.0f - p.x};
   return p;
 }
 
@@ -128,8 +131,8 @@ Vector4 AdjustedBorders(Vector4 border, const Rect& rect) {
   return border;
 }
 
-void Sliced(VertexHelper& out, const Rect& rect, Vector4 border, Vector4 outerUV, Vector4 innerUV, Color32 color,
-            bool fillCenter) {
+void Sliced(VertexHelper& out, const Rect& rect, Vector4 border, Vector4 outerUV, Vector4 innerUV,
+            Color32 color, bool fillCenter) {
   border = AdjustedBorders(border, rect);
   const float xs[4] = {rect.XMin(), rect.XMin() + border.x, rect.XMax() - border.z, rect.XMax()};
   const float ys[4] = {rect.YMin(), rect.YMin() + border.y, rect.YMax() - border.w, rect.YMax()};
@@ -144,8 +147,8 @@ void Sliced(VertexHelper& out, const Rect& rect, Vector4 border, Vector4 outerUV
   }
 }
 
-void Tiled(VertexHelper& out, const Rect& rect, Vector4 border, Vector4 outerUV, Vector4 innerUV, Vector2 tileSize,
-           Color32 color, bool fillCenter) {
+void Tiled(VertexHelper& out, const Rect& rect, Vector4 border, Vector4 outerUV, Vector4 innerUV,
+           Vector2 tileSize, Color32 color, bool fillCenter) {
   border = AdjustedBorders(border, rect);
   const float xs[4] = {rect.XMin(), rect.XMin() + border.x, rect.XMax() - border.z, rect.XMax()};
   const float ys[4] = {rect.YMin(), rect.YMin() + border.y, rect.YMax() - border.w, rect.YMax()};
@@ -163,8 +166,10 @@ void Tiled(VertexHelper& out, const Rect& rect, Vector4 border, Vector4 outerUV,
     }
   }
   // Column spans: the left border, the tiled middle, the right border (likewise for rows).
-  std::vector<Span> columns[3] = {Spans(xs[0], xs[1], 0.0f), Spans(xs[1], xs[2], tileSize.x), Spans(xs[2], xs[3], 0.0f)};
-  std::vector<Span> rows[3] = {Spans(ys[0], ys[1], 0.0f), Spans(ys[1], ys[2], tileSize.y), Spans(ys[2], ys[3], 0.0f)};
+  std::vector<Span> columns[3] = {Spans(xs[0], xs[1], 0.0f), Spans(xs[1], xs[2], tileSize.x),
+                                  Spans(xs[2], xs[3], 0.0f)};
+  std::vector<Span> rows[3] = {Spans(ys[0], ys[1], 0.0f), Spans(ys[1], ys[2], tileSize.y),
+                               Spans(ys[2], ys[3], 0.0f)};
   for (int cx = 0; cx < 3; ++cx) {
     for (int cy = 0; cy < 3; ++cy) {
       if (!fillCenter && cx == 1 && cy == 1) continue;
@@ -172,7 +177,8 @@ void Tiled(VertexHelper& out, const Rect& rect, Vector4 border, Vector4 outerUV,
         for (const Span& row : rows[cy]) {
           const float uEnd = us[cx] + (us[cx + 1] - us[cx]) * column.fraction;
           const float vEnd = vs[cy] + (vs[cy + 1] - vs[cy]) * row.fraction;
-          AddQuad(out, {column.start, row.start}, {column.end, row.end}, {us[cx], vs[cy]}, {uEnd, vEnd}, color);
+          AddQuad(out, {column.start, row.start}, {column.end, row.end}, {us[cx], vs[cy]}, {uEnd, vEnd},
+                  color);
         }
       }
     }
@@ -208,12 +214,14 @@ void Filled(VertexHelper& out, const Rect& rect, Vector4 uv, Color32 color, Fill
   std::vector<Piece> pieces = BasePieces(method);
   if (!clockwise) {
     std::reverse(pieces.begin(), pieces.end());
-    for (Piece& piece : pieces) std::swap(piece[1], piece[3]);
+    for (Piece& piece : pieces)
+      std::swap(piece[1], piece[3]);
   }
   const float count = static_cast<float>(pieces.size());
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     Piece turned = pieces[i];
-    for (Vector2& point : turned) point = Turn(point, turns);
+    for (Vector2& point : turned)
+      point = Turn(point, turns);
     RadialPiece(out, map, turned, Mathf::Clamp01(amount * count - static_cast<float>(i)));
   }
 }

@@ -25,15 +25,15 @@ void Simple(VertexHelper& out, const Rect& rect, Vector4 uv, Color32 color);
 // Nine cells: the border (left, bottom, right, top, canvas units) keeps its size, the edges
 // stretch along one axis and the centre along both (left out without fillCenter). Cells of no
 // area are left out.
-void Sliced(VertexHelper& out, const Rect& rect, Vector4 border, Vector4 outerUV, Vector4 innerUV, Color32 color,
-            bool fillCenter);
+void Sliced(VertexHelper& out, const Rect& rect, Vector4 border, Vector4 outerUV, Vector4 innerUV,
+            Color32 color, bool fillCenter);
 
 // Like sliced, but the centre and edges repeat the sprite's inner part at its own size
 // (tileSize, canvas units) instead of stretching; the last tile of a row is cut, with its
 // texture coordinates cut to match. So many tiles that the mesh would pass 65000 vertices makes
 // the tiles larger (logged).
-void Tiled(VertexHelper& out, const Rect& rect, Vector4 border, Vector4 outerUV, Vector4 innerUV, Vector2 tileSize,
-           Color32 color, bool fillCenter);
+void Tiled(VertexHelper& out, const Rect& rect, Vector4 border, Vector4 outerUV, Vector4 innerUV,
+           Vector2 tileSize, Color32 color, bool fillCenter);
 
 // The part of rect that amount (0..1) of it covers by the method: Horizontal and Vertical cut
 // the rect from the origin edge; the radial methods sweep an angle around the origin corner

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/log.h"
-
 #include <cmath>
 #include <memory>
 #include <vector>
 
+#include "engine/log.h"
 #include "engine/ui/image.h"
 #include "engine/ui/mesh_modifier.h"
 #include "engine/ui/raw_image.h"
@@ -138,12 +137,17 @@ TEST_F(ImageMeshTest, FilledImagesCoverTheirFractionOfTheRect) {
     std::size_t quads;
     float coveredFraction;
   } cases[] = {
-      {FillMethod::Radial360, 0, true, 0.25f, 1, 0.25f},    {FillMethod::Radial360, 0, true, 0.5f, 2, 0.5f},
-      {FillMethod::Radial360, 0, true, 1.0f, 4, 1.0f},      {FillMethod::Radial360, 2, false, 0.625f, 3, 0.625f},
-      {FillMethod::Radial180, 1, true, 0.25f, 1, 0.25f},    {FillMethod::Radial180, 0, false, 0.75f, 2, 0.75f},
-      {FillMethod::Radial90, 0, true, 0.5f, 1, 0.5f},       {FillMethod::Radial90, 3, false, 1.0f, 1, 1.0f},
+      {FillMethod::Radial360, 0, true, 0.25f, 1, 0.25f},
+      {FillMethod::Radial360, 0, true, 0.5f, 2, 0.5f},
+      {FillMethod::Radial360, 0, true, 1.0f, 4, 1.0f},
+      {FillMethod::Radial360, 2, false, 0.625f, 3, 0.625f},
+      {FillMethod::Radial180, 1, true, 0.25f, 1, 0.25f},
+      {FillMethod::Radial180, 0, false, 0.75f, 2, 0.75f},
+      {FillMethod::Radial90, 0, true, 0.5f, 1, 0.5f},
+      {FillMethod::Radial90, 3, false, 1.0f, 1, 1.0f},
       {FillMethod::Radial90, 1, true, 1.0f / 3.0f, 1, std::tan(Mathf::Deg2Rad(30.0f)) / 2.0f},
-      {FillMethod::Horizontal, 0, true, 0.3f, 1, 0.3f},     {FillMethod::Vertical, 1, true, 0.8f, 1, 0.8f},
+      {FillMethod::Horizontal, 0, true, 0.3f, 1, 0.3f},
+      {FillMethod::Vertical, 1, true, 0.8f, 1, 0.8f},
       {FillMethod::Radial360, 0, true, 0.0f, 0, 0.0f},
   };
   const float fullArea = 200.0f * 100.0f;
@@ -154,8 +158,8 @@ TEST_F(ImageMeshTest, FilledImagesCoverTheirFractionOfTheRect) {
     image->SetFillClockwise(c.clockwise);
     image->SetFillAmount(c.amount);
     image->Rebuild();
-    const auto label = ::testing::Message() << "method " << static_cast<int>(c.method) << " origin " << c.origin
-                                            << " amount " << c.amount;
+    const auto label = ::testing::Message() << "method " << static_cast<int>(c.method) << " origin "
+                                            << c.origin << " amount " << c.amount;
     EXPECT_EQ(image->Mesh().vertices.size(), c.quads * 4) << label;
     EXPECT_NEAR(MeshArea(image->Mesh()), fullArea * c.coveredFraction, fullArea * 0.001f) << label;
     runtime_.DestroyImmediate(&image->GetSceneObject());
@@ -176,7 +180,8 @@ TEST_F(ImageMeshTest, RadialFillsStartAtTheirOriginAndTurnTheRightWay) {
     image->SetFillAmount(0.25f);
     image->Rebuild();
     Vector2 sum{0.0f};
-    for (const UIVertex& vertex : image->Mesh().vertices) sum += Vector2(vertex.position);
+    for (const UIVertex& vertex : image->Mesh().vertices)
+      sum += Vector2(vertex.position);
     const Vector2 centroid = sum / static_cast<float>(image->Mesh().vertices.size());
     EXPECT_EQ(std::copysign(1.0f, centroid.x - 50.0f), c.expectedSide) << c.clockwise;
     EXPECT_LT(centroid.y, 50.0f) << "starts from the bottom";
@@ -205,7 +210,8 @@ TEST_F(ImageMeshTest, NativeSizePreserveAspectAndBadFillSettings) {
 }
 
 TEST_F(ImageMeshTest, ARawImageDrawsItsUvRect) {
-  auto* raw = Testing::MakeRect(runtime_, "Raw", &canvas_->GetSceneObject(), {0, 0, 10, 10})->AddComponent<RawImage>();
+  auto* raw = Testing::MakeRect(runtime_, "Raw", &canvas_->GetSceneObject(), {0, 0, 10, 10})
+                  ->AddComponent<RawImage>();
   raw->SetTexture(std::make_shared<Texture2D>(64, 32));
   raw->SetUvRect({0.5f, 0.0f, 0.5f, 1.0f});
   raw->SetNativeSize();

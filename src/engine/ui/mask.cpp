@@ -35,8 +35,8 @@ std::shared_ptr<UiMaterial> Mask::GetModifiedMaterial(const std::shared_ptr<UiMa
   if (!MaskEnabled()) return baseMaterial;
   const int depth = MaskUtilities::GetStencilDepth(GetTransform());
   if (depth >= MaskUtilities::kMaxStencilDepth) {
-    Log::Warning("[UI] Mask on '{}': nested {} deep, more than the stencil's {} bits; it does not clip", Name(),
-                 depth + 1, MaskUtilities::kMaxStencilDepth);
+    Log::Warning("[UI] Mask on '{}': nested {} deep, more than the stencil's {} bits; it does not clip",
+                 Name(), depth + 1, MaskUtilities::kMaxStencilDepth);
     return baseMaterial;
   }
   return MaskUtilities::WithStencil(baseMaterial, MaskUtilities::MaskWriteStencil(depth, showMaskGraphic_));

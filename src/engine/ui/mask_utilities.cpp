@@ -97,7 +97,8 @@ StencilState MaskedStencil(int depth) {
   return state;
 }
 
-std::shared_ptr<UiMaterial> WithStencil(const std::shared_ptr<UiMaterial>& base, const StencilState& stencil) {
+std::shared_ptr<UiMaterial> WithStencil(const std::shared_ptr<UiMaterial>& base,
+                                        const StencilState& stencil) {
   auto copy = std::make_shared<UiMaterial>(base != nullptr ? *base : *DefaultUiMaterial());
   copy->stencil = stencil;
   copy->name += " (Stencil)";

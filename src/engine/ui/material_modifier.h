@@ -12,7 +12,8 @@ struct UiMaterial;
 class IMaterialModifier {
  public:
   virtual ~IMaterialModifier() = default;
-  virtual std::shared_ptr<UiMaterial> GetModifiedMaterial(const std::shared_ptr<UiMaterial>& baseMaterial) = 0;
+  virtual std::shared_ptr<UiMaterial> GetModifiedMaterial(
+      const std::shared_ptr<UiMaterial>& baseMaterial) = 0;
 };
 
 }  // namespace Engine

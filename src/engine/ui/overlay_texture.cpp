@@ -17,16 +17,24 @@ float Repeat(float value) {
   return wrapped == 0.0f && value > 0.0f ? 1.0f : wrapped;
 }
 
-// A bilinear sample, clamped to the texture's edges; uv in 0..1 of the whole texture.
-Color SampleBilinear(const Texture2D& texture, Vector2 uv) {
-  const float x = uv.x * static_cast<float>(texture.Width()) - 0.5f;
-  const float y = uv.y * static_cast<float>(texture.Height()) - 0.5f;
-  const int x0 = std::clamp(static_cast<int>(std::floor(x)), 0, texture.Width() - 1);
-  const int y0 = std::clamp(static_cast<int>(std::floor(y)), 0, texture.Height() - 1);
-  const int x1 = std::min(x0 + 1, texture.Width() - 1);
-  const int y1 = std::min(y0 + 1, texture.Height() - 1);
-  const float fx = std::clamp(x - std::floor(x), 0.0f, 1.0f);
-  const float fy = std::clamp(y - std::floor(y), 0.0f, 1.0f);
+// The texture's colour at uv (0..1 over the whole texture), filtered as the texture says and
+// clamped to its edges, as the GPU would sample it.
+Color Sample(const Texture2D& texture, Vector2 uv) {
+  const int width = texture.Width();
+  const int height = texture.Height();
+  if (texture.filter == TextureFilter::Point) {
+    const int x = std::clamp(static_cast<int>(std::floor(uv.x * static_cast<float>(width))), 0, width - 1);
+    const int y = std::clamp(static_cast<int>(std::floor(uv.y * static_cast<float>(height))), 0, height - 1);
+    return texture.GetPixel(x, y).ToColor();
+  }
+  const float x = std::clamp(uv.x * static_cast<float>(width) - 0.5f, 0.0f, static_cast<float>(width - 1));
+  const float y = std::clamp(uv.y * static_cast<float>(height) - 0.5f, 0.0f, static_cast<float>(height - 1));
+  const int x0 = static_cast<int>(std::floor(x));
+  const int y0 = static_cast<int>(std::floor(y));
+  const int x1 = std::min(x0 + 1, width - 1);
+  const int y1 = std::min(y0 + 1, height - 1);
+  const float fx = x - static_cast<float>(x0);
+  const float fy = y - static_cast<float>(y0);
   const auto mix = [](Color a, Color b, float t) {
     return Color{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
   };
@@ -100,7 +108,7 @@ void OverlayTexture::ModifyMesh(VertexHelper& mesh) {
       vertex.uv1 = rectMin + repeats * rectSize;
     } else {
       const Color sample =
-          SampleBilinear(texture, rectMin + Vector2{Repeat(repeats.x), Repeat(repeats.y)} * rectSize);
+          Sample(texture, rectMin + Vector2{Repeat(repeats.x), Repeat(repeats.y)} * rectSize);
       Color tinted = vertex.color.ToColor();
       tinted = Color{tinted.r * sample.r, tinted.g * sample.g, tinted.b * sample.b, tinted.a * sample.a};
       vertex.color = Color32::FromColor(tinted);

@@ -31,8 +31,9 @@ Rect RectMask2D::CanvasRect(const Canvas* canvas) const {
   const Rect local = rect->GetRect();
   const Rect padded = Rect::MinMaxRect(local.XMin() + padding_.x, local.YMin() + padding_.y,
                                        local.XMax() - padding_.z, local.YMax() - padding_.w);
-  const Matrix4 toCanvas = canvas != nullptr ? canvas->GetTransform().WorldToLocalMatrix() * rect->LocalToWorldMatrix()
-                                             : rect->LocalToWorldMatrix();
+  const Matrix4 toCanvas = canvas != nullptr
+                               ? canvas->GetTransform().WorldToLocalMatrix() * rect->LocalToWorldMatrix()
+                               : rect->LocalToWorldMatrix();
   return RectTransformUtility::TransformRectBounds(toCanvas, padded);
 }
 
@@ -40,10 +41,11 @@ bool RectMask2D::IsRaycastLocationValid(Vector2 screenPoint, const Camera* event
   const RectTransform* rect = GetRectTransform();
   if (!IsActiveAndEnabled() || rect == nullptr) return true;
   Vector2 local{0.0f};
-  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, screenPoint, eventCamera, local)) return false;
+  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, screenPoint, eventCamera, local))
+    return false;
   const Rect area = rect->GetRect();
-  const Rect padded = Rect::MinMaxRect(area.XMin() + padding_.x, area.YMin() + padding_.y, area.XMax() - padding_.z,
-                                       area.YMax() - padding_.w);
+  const Rect padded = Rect::MinMaxRect(area.XMin() + padding_.x, area.YMin() + padding_.y,
+                                       area.XMax() - padding_.z, area.YMax() - padding_.w);
   return padded.Contains(local);
 }
 

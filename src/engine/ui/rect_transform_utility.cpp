@@ -19,8 +19,8 @@ Vector2 WorldToScreenPoint(const Camera* eventCamera, Vector3 worldPoint) {
   return {screen.x, screen.y};
 }
 
-bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screenPoint, const Camera* eventCamera,
-                                        Vector3& worldPoint) {
+bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
+                                        const Camera* eventCamera, Vector3& worldPoint) {
   const Ray ray = ScreenPointToRay(eventCamera, screenPoint);
   const Vector3 normal = rect.Rotation() * kVector3Back;
   const Vector3 origin = rect.Position();
@@ -32,8 +32,8 @@ bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 scree
   return true;
 }
 
-bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint, const Camera* eventCamera,
-                                        Vector2& localPoint) {
+bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
+                                        const Camera* eventCamera, Vector2& localPoint) {
   Vector3 world{0.0f};
   if (!ScreenPointToWorldPointInRectangle(rect, screenPoint, eventCamera, world)) return false;
   const Vector3 local = rect.InverseTransformPoint(world);

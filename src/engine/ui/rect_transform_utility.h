@@ -20,10 +20,10 @@ Vector2 WorldToScreenPoint(const Camera* eventCamera, Vector3 worldPoint);
 // Where the ray through the screen point meets the rect's plane, in world space or in the rect's
 // local space (pivot at the origin, canvas units). False when the ray runs parallel to the plane
 // or meets it behind the camera (the result is then left unchanged).
-bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screenPoint, const Camera* eventCamera,
-                                        Vector3& worldPoint);
-bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint, const Camera* eventCamera,
-                                        Vector2& localPoint);
+bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
+                                        const Camera* eventCamera, Vector3& worldPoint);
+bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
+                                        const Camera* eventCamera, Vector2& localPoint);
 // Whether the screen point falls inside the rect (its minimum edges inclusive).
 bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint, const Camera* eventCamera);
 

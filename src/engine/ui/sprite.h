@@ -22,7 +22,8 @@ class Sprite {
   Sprite(std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot = {0.5f, 0.5f},
          float pixelsPerUnit = 100.0f, Vector4 border = {0.0f, 0.0f, 0.0f, 0.0f});
   // The whole texture as one sprite.
-  static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture2D> texture, Vector4 border = {0, 0, 0, 0});
+  static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture2D> texture,
+                                             Vector4 border = {0, 0, 0, 0});
 
   std::string name;
 

@@ -44,7 +44,8 @@ void VertexHelper::AddTriangle(int index0, int index1, int index2) {
 
 void VertexHelper::AddUIVertexQuad(const std::array<UIVertex, 4>& quad) {
   const int first = CurrentVertCount();
-  for (const UIVertex& vertex : quad) vertices_.push_back(vertex);
+  for (const UIVertex& vertex : quad)
+    vertices_.push_back(vertex);
   AddTriangle(first, first + 1, first + 2);
   AddTriangle(first + 2, first + 3, first);
 }
@@ -52,7 +53,9 @@ void VertexHelper::AddUIVertexQuad(const std::array<UIVertex, 4>& quad) {
 void VertexHelper::AddUIVertexStream(const std::vector<UIVertex>& vertices, const std::vector<int>& indices) {
   const int first = CurrentVertCount();
   vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
-  if (indices.size() % 3 != 0) Log::Error("[UI] VertexHelper: {} indices is no whole number of triangles; the rest is dropped", indices.size());
+  if (indices.size() % 3 != 0)
+    Log::Error("[UI] VertexHelper: {} indices is no whole number of triangles; the rest is dropped",
+               indices.size());
   for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
     AddTriangle(first + indices[i], first + indices[i + 1], first + indices[i + 2]);
   }
@@ -66,7 +69,8 @@ void VertexHelper::AddUIVertexTriangleStream(const std::vector<UIVertex>& stream
   const std::size_t whole = stream.size() - stream.size() % 3;
   const int first = CurrentVertCount();
   vertices_.insert(vertices_.end(), stream.begin(), stream.begin() + static_cast<std::ptrdiff_t>(whole));
-  for (std::size_t i = 0; i < whole; ++i) indices_.push_back(static_cast<std::uint32_t>(first) + static_cast<std::uint32_t>(i));
+  for (std::size_t i = 0; i < whole; ++i)
+    indices_.push_back(static_cast<std::uint32_t>(first) + static_cast<std::uint32_t>(i));
 }
 
 void VertexHelper::PopulateUIVertex(UIVertex& out, int index) const {
@@ -88,7 +92,8 @@ void VertexHelper::SetUIVertex(const UIVertex& vertex, int index) {
 void VertexHelper::GetUIVertexStream(std::vector<UIVertex>& stream) const {
   stream.clear();
   stream.reserve(indices_.size());
-  for (const std::uint32_t index : indices_) stream.push_back(vertices_[index]);
+  for (const std::uint32_t index : indices_)
+    stream.push_back(vertices_[index]);
 }
 
 void VertexHelper::ReplaceWithTriangleStream(const std::vector<UIVertex>& stream) {

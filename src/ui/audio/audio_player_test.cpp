@@ -14,6 +14,7 @@ namespace {
 
 using Engine::Preferences;
 using UiAudioTesting::kFrame;
+using UiAudioTesting::SourceOf;
 
 class AudioPlayerTest : public UiAudioTesting::AudioTestWorld {};
 
@@ -44,7 +45,7 @@ TEST_F(AudioPlayerTest, StartsAtTheStoredVolumeOrItsDefault) {
     player->defalutVol = c.defaultVolume;
     object->SetActive(true);
     EXPECT_FLOAT_EQ(player->Vol(), c.expected);
-    EXPECT_FLOAT_EQ(player->Source()->Volume(), c.expected);
+    EXPECT_FLOAT_EQ(SourceOf(player).Volume(), c.expected);
   }
 }
 
@@ -59,8 +60,8 @@ TEST_F(AudioPlayerTest, EachPlayerKeepsItsVolumeUnderItsOwnKey) {
   EXPECT_FLOAT_EQ(Preferences::Default().GetFloat("SfxVol", -1.0f), 1.0f);
   EXPECT_FLOAT_EQ(Preferences::Default().GetFloat("VoiceVol", -1.0f), 0.5f);
   EXPECT_FALSE(Preferences::Default().HasKey("Vol"));
-  EXPECT_FLOAT_EQ(music->Source()->Volume(), 0.0f);
-  EXPECT_FLOAT_EQ(voice->Source()->Volume(), 0.5f);
+  EXPECT_FLOAT_EQ(SourceOf(music).Volume(), 0.0f);
+  EXPECT_FLOAT_EQ(SourceOf(voice).Volume(), 0.5f);
 }
 
 TEST_F(AudioPlayerTest, AVolumeSwitchedOffIsStillOffAfterARestart) {
@@ -127,7 +128,7 @@ TEST_F(AudioPlayerTest, MusicReplacesTheRunningTrackAndLoops) {
   AudioPlayer* music = NewPlayer("Music", "MusicVol", true);
   music->Play("Audio/music_home");
   runtime_.RunFrames(12, kFrame);  // past the end of the 1 s track
-  EXPECT_TRUE(music->Source()->IsPlaying()) << "a looping track goes on";
+  EXPECT_TRUE(SourceOf(music).IsPlaying()) << "a looping track goes on";
   EXPECT_NEAR(Heard(), 0.25f, 1e-3f);
   music->Play("Audio/music_game");
   runtime_.Step(kFrame);
@@ -135,7 +136,7 @@ TEST_F(AudioPlayerTest, MusicReplacesTheRunningTrackAndLoops) {
   EXPECT_EQ(Played()[1].clip, "music_game");
   EXPECT_TRUE(Played()[1].loop);
   EXPECT_FALSE(Played()[1].oneShot);
-  EXPECT_EQ(music->Source()->Clip()->Name(), "music_game");
+  EXPECT_EQ(SourceOf(music).Clip()->Name(), "music_game");
   EXPECT_NEAR(Heard(), 0.5f, 1e-3f) << "the old track stopped";
   EXPECT_EQ(device_->Mixer().VoiceCount(), 1);
 }
@@ -148,10 +149,10 @@ TEST_F(AudioPlayerTest, ATrackSwitchedOffRunsOnSilentlyAndIsHeardAgain) {
   music->SetVol(0.0f);
   runtime_.RunFrames(3, kFrame);
   EXPECT_FLOAT_EQ(Heard(), 0.0f);
-  EXPECT_TRUE(music->Source()->IsPlaying());
+  EXPECT_TRUE(SourceOf(music).IsPlaying());
   music->Play("Audio/music_home");  // no-op while off: the track keeps its place
   EXPECT_EQ(Played().size(), 1u);
-  EXPECT_FLOAT_EQ(music->Source()->Time(), 0.5f);
+  EXPECT_FLOAT_EQ(SourceOf(music).Time(), 0.5f);
   music->SetVol(1.0f);
   runtime_.Step(kFrame);
   EXPECT_NEAR(Heard(), 0.25f, 1e-3f);

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,6 +62,13 @@ inline std::string ConstantWav(float level, float seconds) {
   for (std::uint32_t i = 0; i < frames; ++i)
     put16(static_cast<std::uint16_t>(value));
   return bytes;
+}
+
+// The player's audio source; a player without one fails the test.
+inline Engine::AudioSource& SourceOf(const AudioPlayer* player) {
+  Engine::AudioSource* source = player != nullptr ? player->Source() : nullptr;
+  if (source == nullptr) throw std::logic_error("the player has no audio source");
+  return *source;
 }
 
 class AudioTestWorld : public testing::Test {

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/camera.h"
+#include "engine/platform_screen.h"
+#include "engine/render/gl_renderer.h"
+#include "engine/render/ui_renderer.h"
+#include "engine/render/xvfb_display.h"
+#include "engine/runtime.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/gradient.h"
+#include "engine/ui/image.h"
+#include "engine/ui/outline.h"
+#include "engine/ui/shadow.h"
+#include "engine/ui/text.h"
+#include "engine/window/window.h"
+
+namespace Engine {
+namespace {
+
+Testing::XvfbDisplay& Display() {
+  static Testing::XvfbDisplay display;
+  return display;
+}
+
+SceneObject* Place(SceneObject* parent, const char* name, Engine::Rect area) {
+  SceneObject* object = SceneObject::Create(name, TransformKind::Rect);
+  object->SetParent(parent, false);
+  RectTransform* rect = object->GetRectTransform();
+  rect->SetAnchorMin({0, 0});
+  rect->SetAnchorMax({0, 0});
+  rect->SetPivot({0, 0});
+  rect->SetAnchoredPosition(area.Position());
+  rect->SetSizeDelta(area.Size());
+  return object;
+}
+
+// How many pixels inside area (screen pixels from the bottom-left) are close to colour.
+int CountNear(const RgbaImage& image, Engine::Rect area, Color32 colour, int tolerance = 40) {
+  int count = 0;
+  for (int y = static_cast<int>(area.YMin()); y < static_cast<int>(area.YMax()); ++y) {
+    for (int x = static_cast<int>(area.XMin()); x < static_cast<int>(area.XMax()); ++x) {
+      const std::uint8_t* p = image.At(x, image.height - 1 - y);
+      if (std::abs(p[0] - colour.r) <= tolerance && std::abs(p[1] - colour.g) <= tolerance &&
+          std::abs(p[2] - colour.b) <= tolerance) {
+        ++count;
+      }
+    }
+  }
+  return count;
+}
+
+class TextRenderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!Display().Ready()) GTEST_SKIP() << "no X display and no Xvfb to start";
+    WindowOptions options;
+    options.width = 320;
+    options.height = 200;
+    options.hidden = true;
+    window_ = Window::Open(options);
+    if (!window_) GTEST_SKIP() << "no OpenGL 3.3 core context on this display";
+    renderer_ = std::make_unique<GlRenderer>();
+    ui_ = std::make_unique<UiRenderer>(*renderer_);
+    ASSERT_TRUE(renderer_->Valid());
+    ASSERT_TRUE(ui_->Valid());
+  }
+  void TearDown() override {
+    ui_.reset();
+    renderer_.reset();
+    window_.reset();
+    Screen::Reset();
+  }
+
+  std::unique_ptr<Window> window_;
+  std::unique_ptr<GlRenderer> renderer_;
+  std::unique_ptr<UiRenderer> ui_;
+};
+
+TEST_F(TextRenderTest, EnglishAndChineseTextsDrawWithTheirEffects) {
+  Runtime runtime;
+  SceneObject* eye = SceneObject::Create("Main Camera");
+  eye->SetTag("MainCamera");
+  eye->AddComponent<Camera>()->backgroundColor = {0.1f, 0.1f, 0.3f, 1.0f};
+  SceneObject* canvas = SceneObject::Create("Canvas", TransformKind::Rect);
+  canvas->AddComponent<Canvas>();
+
+  Text* english = Place(canvas, "English", {10, 140, 300, 50})->AddComponent<Text>();
+  english->SetText("Hello, <b>world</b>!");
+  english->SetFontSize(32);
+  english->SetAlignment(TextAnchor::MiddleCenter);
+  english->GetSceneObject().AddComponent<Outline>()->SetEffectColor({0.0f, 0.0f, 0.0f, 1.0f});
+
+  Text* chinese = Place(canvas, "Chinese", {10, 80, 300, 50})->AddComponent<Text>();
+  chinese->SetText("你好，世界");
+  chinese->SetFontSize(36);
+  chinese->SetAlignment(TextAnchor::MiddleCenter);
+  chinese->SetColor({1.0f, 0.85f, 0.1f, 1.0f});
+  chinese->GetSceneObject().AddComponent<Shadow>()->SetEffectDistance({2, -2});
+
+  Text* rich = Place(canvas, "Rich", {10, 10, 300, 50})->AddComponent<Text>();
+  rich->SetText("<color=#FF3030>Red</color> and <COLOR=LIME>green</COLOR> 关卡 3");
+  rich->SetFontSize(24);
+  rich->SetAlignment(TextAnchor::MiddleCenter);
+  auto* gradient = rich->GetSceneObject().AddComponent<Gradient>();
+  gradient->SetEndColor({0.6f, 0.6f, 0.6f, 1.0f});
+
+  runtime.Step(0.016f);
+  const std::filesystem::path png = std::filesystem::path(GAME_SOURCE_DIR) / "docs" / "ui-text-sample.png";
+  renderer_->RequestScreenshot(png);
+  renderer_->RenderFrame();
+  ASSERT_TRUE(std::filesystem::exists(png));
+  const RgbaImage image = renderer_->ReadPixels();
+  ASSERT_EQ(image.width, 320);
+
+  // Glyph pixels in each text's colour, and the outline's black around the white ones.
+  EXPECT_GT(CountNear(image, {10, 140, 300, 50}, {255, 255, 255, 255}), 150) << "English glyphs";
+  EXPECT_GT(CountNear(image, {10, 140, 300, 50}, {0, 0, 0, 255}), 150) << "its outline";
+  EXPECT_GT(CountNear(image, {10, 80, 300, 50}, {255, 217, 26, 255}), 200) << "Chinese glyphs";
+  EXPECT_GT(CountNear(image, {10, 10, 300, 50}, {255, 48, 48, 255}, 70), 20) << "red word";
+  EXPECT_GT(CountNear(image, {10, 10, 300, 50}, {0, 255, 0, 255}, 70), 20) << "green word";
+  // Nothing spills into the margin left of the centred lines.
+  EXPECT_EQ(CountNear(image, {0, 0, 8, 200}, {255, 255, 255, 255}), 0);
+}
+
+}  // namespace
+}  // namespace Engine
