@@ -2,17 +2,16 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <condition_variable>
 #include <filesystem>
 #include <fstream>
-#include <mutex>
 #include <stdexcept>
-#include <thread>
 
 #include "engine/log.h"
+#include "engine/testing/local_http_server.h"
+#include "engine/testing/raw_file.h"
+#include "engine/testing/temporary_folder.h"
 #include "engine/web_request_pump.h"
 
 namespace Engine {
@@ -39,14 +38,11 @@ Bytes ToBytes(std::string_view text) {
   return Bytes(text.begin(), text.end());
 }
 
+// Throws when there is no file, so a test that expects one fails even where it expects it empty.
 std::string ReadFile(const fs::path& path) {
   std::string content(fs::file_size(path), '\0');
   std::ifstream(path, std::ios::binary).read(content.data(), static_cast<std::streamsize>(content.size()));
   return content;
-}
-
-void WriteFile(const fs::path& path, std::string_view content) {
-  std::ofstream(path, std::ios::binary) << content;
 }
 
 fs::path PartOf(const fs::path& path) {
@@ -82,64 +78,31 @@ Bytes ZlibStored(const Bytes& data) {
   return out;
 }
 
-// The HTTP server of these tests, on 127.0.0.1 at a port of the system's choosing. "/slow" and
-// the second part of "/stall" wait until Release (the destructor releases them), so a test
-// decides when, if ever, they answer.
-class LocalServer {
+// The HTTP server of these tests. "/slow" and the second part of "/stall" wait until Release
+// (the destructor releases them), so a test decides when, if ever, they answer.
+class LocalServer : public Testing::LocalHttpServer {
  public:
-  LocalServer() {
-    AddRoutes();
-    server_.set_keep_alive_timeout(1);
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    if (port_ > 0) thread_ = std::thread([this] { server_.listen_after_bind(); });
-    auto deadline = std::chrono::steady_clock::now() + kBound;
-    while (port_ > 0 && !server_.is_running() && std::chrono::steady_clock::now() < deadline) {
-      std::this_thread::sleep_for(1ms);
-    }
-  }
-  ~LocalServer() {
-    Release();
-    server_.stop();
-    if (thread_.joinable()) thread_.join();
-  }
-  LocalServer(const LocalServer&) = delete;
-  LocalServer& operator=(const LocalServer&) = delete;
-
-  bool Running() const { return port_ > 0 && server_.is_running(); }
-  std::string Url(std::string_view path) const { return fmt::format("http://127.0.0.1:{}{}", port_, path); }
-
-  void Release() {
-    {
-      std::lock_guard lock(mutex_);
-      released_ = true;
-    }
-    released_changed_.notify_all();
-  }
+  LocalServer() : LocalHttpServer(AddRoutes) {}
 
  private:
-  bool WaitForRelease() {
-    std::unique_lock lock(mutex_);
-    return released_changed_.wait_for(lock, 30s, [this] { return released_; });
-  }
-
-  void AddRoutes() {
-    server_.Get("/text", [](const httplib::Request&, httplib::Response& response) {
+  static void AddRoutes(httplib::Server& server, LocalHttpServer& gate) {
+    server.Get("/text", [](const httplib::Request&, httplib::Response& response) {
       response.headers.emplace("X-Multi", "a");
       response.headers.emplace("X-Multi", "b");
       response.set_content("hello world", "text/plain");
     });
-    server_.Get("/redirect",
-                [](const httplib::Request&, httplib::Response& response) { response.set_redirect("/text"); });
-    server_.Get("/loop",
-                [](const httplib::Request&, httplib::Response& response) { response.set_redirect("/loop"); });
-    server_.Get("/to-file", [](const httplib::Request&, httplib::Response& response) {
+    server.Get("/redirect",
+               [](const httplib::Request&, httplib::Response& response) { response.set_redirect("/text"); });
+    server.Get("/loop",
+               [](const httplib::Request&, httplib::Response& response) { response.set_redirect("/loop"); });
+    server.Get("/to-file", [](const httplib::Request&, httplib::Response& response) {
       response.set_redirect("file:///etc/hostname");
     });
-    server_.Get("/fail", [](const httplib::Request&, httplib::Response& response) {
+    server.Get("/fail", [](const httplib::Request&, httplib::Response& response) {
       response.status = 500;
       response.set_content(R"({"E":"boom"})", "application/json");
     });
-    server_.Post("/form", [](const httplib::Request& request, httplib::Response& response) {
+    server.Post("/form", [](const httplib::Request& request, httplib::Response& response) {
       std::string echo;
       for (const auto& [name, value] : request.params)
         echo += name + "=" + value + "\n";
@@ -153,53 +116,23 @@ class LocalServer {
       response.set_header("X-Got-Method", request.method);
       response.set_content(request.body, "application/octet-stream");
     };
-    server_.Post("/echo", echo);
-    server_.Put("/echo", echo);
-    server_.Get("/slow", [this](const httplib::Request&, httplib::Response& response) {
-      WaitForRelease();
+    server.Post("/echo", echo);
+    server.Put("/echo", echo);
+    server.Get("/slow", [&gate](const httplib::Request&, httplib::Response& response) {
+      gate.WaitForRelease();
       response.set_content("late", "text/plain");
     });
-    server_.Get("/stall", [this](const httplib::Request&, httplib::Response& response) {
+    server.Get("/stall", [&gate](const httplib::Request&, httplib::Response& response) {
       response.set_content_provider(kStallSize, "application/octet-stream",
-                                    [this](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                    [&gate](std::size_t offset, std::size_t, httplib::DataSink& sink) {
                                       Bytes bytes = Pattern(kStallSize);
                                       auto* data = reinterpret_cast<const char*>(bytes.data());
                                       if (offset == 0) return sink.write(data, kStallFirstPart);
-                                      if (!WaitForRelease()) return false;
+                                      if (!gate.WaitForRelease()) return false;
                                       return sink.write(data + offset, kStallSize - offset);
                                     });
     });
   }
-
-  httplib::Server server_;
-  int port_ = -1;
-  std::thread thread_;
-  std::mutex mutex_;
-  std::condition_variable released_changed_;
-  bool released_ = false;
-};
-
-// A folder of its own for each test's files.
-class TempFolder {
- public:
-  TempFolder() {
-    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    path_ = fs::temp_directory_path() /
-            fmt::format("web_request_test_{}_{}_{}", getpid(), test->test_suite_name(), test->name());
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~TempFolder() {
-    std::error_code error;
-    fs::remove_all(path_, error);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  const fs::path& Path() const { return path_; }
-
- private:
-  fs::path path_;
 };
 
 class WebRequestTest : public testing::Test {
@@ -234,7 +167,7 @@ class WebRequestTest : public testing::Test {
   // Declared before the pump, so that the pump closes its connections before the server stops.
   LocalServer server_;
   WebRequestPump pump_;
-  TempFolder folder_;
+  Testing::TemporaryFolder folder_{"web-request"};  // a folder of its own for each test's files
   int completions_ = 0;
 };
 
@@ -381,7 +314,7 @@ TEST_F(WebRequestTest, TransportFailuresAreNetworkErrors) {
 
 TEST_F(WebRequestTest, FileUrlReadsTheFile) {
   std::string content("\xEF\xBB\xBF{\"a\":\"\0\"}", 12);
-  WriteFile(folder_.Path() / "language.txt", content);
+  Testing::WriteRawFile(folder_.Path() / "language.txt", content);
   auto request = WebRequest::Get("file://" + (folder_.Path() / "language.txt").string());
   Send(*request);
   ASSERT_TRUE(pump_.PumpUntilDone(*request, kBound));
@@ -436,7 +369,7 @@ TEST_F(WebRequestTest, FailedDownloadLeavesTheFileAsItWas) {
     SCOPED_TRACE(fmt::format("{} {}", urlPath, oldContent ? oldContent : "-"));
     fs::path path = folder_.Path() / "patch.bin";
     fs::remove(path);
-    if (oldContent) WriteFile(path, oldContent);
+    if (oldContent) Testing::WriteRawFile(path, oldContent);
     auto request = WebRequest::Get(server_.Url(urlPath));
     request->SetDownloadFile(path);
     Send(*request);
@@ -452,7 +385,7 @@ TEST_F(WebRequestTest, FailedDownloadLeavesTheFileAsItWas) {
 
 TEST_F(WebRequestTest, SuccessfulDownloadReplacesTheFile) {
   fs::path path = folder_.Path() / "patch.bin";
-  WriteFile(path, "old content that is longer than the new");
+  Testing::WriteRawFile(path, "old content that is longer than the new");
   auto request = WebRequest::Get(server_.Url("/text"));
   request->SetDownloadFile(path);
   Send(*request);

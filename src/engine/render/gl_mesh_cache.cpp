@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/mesh.h"
+#include "engine/render/gl_texture.h"
 #include "engine/texture_2d.h"
 
 namespace Engine {
@@ -73,18 +74,10 @@ GLuint GlMeshCache::Texture(const std::shared_ptr<Texture2D>& texture) {
   }
   glBindTexture(GL_TEXTURE_2D, gpu.texture);
   if (gpu.version != texture->Version()) {
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    // Row 0 is the bottom of the picture, which is where GL's texture rows start too.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->Width(), texture->Height(), 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, texture->Pixels().data());
+    UploadTexturePixels(*texture);
     gpu.version = texture->Version();
   }
-  const GLint filter = texture->filter == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
-  const GLint wrap = texture->wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  ApplyTextureSampling(*texture);
   return gpu.texture;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/material.h"
 #include "engine/mesh.h"
 #include "engine/platform_screen.h"
+#include "engine/render/gl_texture.h"
 #include "engine/render_list.h"
 
 namespace Engine {
@@ -70,15 +71,8 @@ void main() {
 
 }  // namespace
 
-GlRenderer::GlRenderer() : shader_(kVertexShader, kFragmentShader) {
-  // Materials without a texture sample this, so one shader serves both.
-  const std::uint8_t white[4] = {255, 255, 255, 255};
-  glGenTextures(1, &whiteTexture_);
-  glBindTexture(GL_TEXTURE_2D, whiteTexture_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-}
+// Materials without a texture sample the white one.
+GlRenderer::GlRenderer() : shader_(kVertexShader, kFragmentShader), whiteTexture_(CreateWhiteTexture()) {}
 
 GlRenderer::~GlRenderer() {
   glDeleteTextures(1, &whiteTexture_);

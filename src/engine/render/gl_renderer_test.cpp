@@ -12,10 +12,9 @@
 #include "engine/mesh_filter.h"
 #include "engine/mesh_renderer.h"
 #include "engine/platform_screen.h"
-#include "engine/render/xvfb_display.h"
+#include "engine/render/testing/render_test_window.h"
 #include "engine/runtime.h"
 #include "engine/transform.h"
-#include "engine/window/window.h"
 
 // SDL keeps a D-Bus connection for the whole process, which the leak checker would report.
 extern "C" const char* __lsan_default_suppressions() {
@@ -24,13 +23,6 @@ extern "C" const char* __lsan_default_suppressions() {
 
 namespace Engine {
 namespace {
-
-// One display for the whole test process: SDL keeps its connection to the display open once it
-// has one, so the server must outlive every test (it is stopped at exit).
-Testing::XvfbDisplay& Display() {
-  static Testing::XvfbDisplay display;
-  return display;
-}
 
 struct Rgb {
   int r, g, b;
@@ -58,24 +50,9 @@ bool Dominates(Rgb c, Dominant channel) {
   return false;
 }
 
-class GlRendererTest : public ::testing::Test {
+class GlRendererTest : public Testing::RenderTestWindow {
  protected:
-  void SetUp() override {
-    if (!Display().Ready()) GTEST_SKIP() << "no X display and no Xvfb to start";
-    WindowOptions options;
-    options.width = 320;
-    options.height = 240;
-    options.hidden = true;
-    window_ = Window::Open(options);
-    if (!window_) GTEST_SKIP() << "no OpenGL 3.3 core context on this display";
-    renderer_ = std::make_unique<GlRenderer>();
-    ASSERT_TRUE(renderer_->Valid());
-  }
-  void TearDown() override {
-    renderer_.reset();
-    window_.reset();
-    Screen::Reset();
-  }
+  void SetUp() override { OpenWindow({.width = 320, .height = 240}); }
 
   MeshRenderer* AddShape(const char* name, MeshShape shape, Vector3 position, Color color, int layer = 0,
                          bool lit = true) {
@@ -101,9 +78,6 @@ class GlRendererTest : public ::testing::Test {
     camera->backgroundColor = {0.1f, 0.2f, 0.8f, 1.0f};
     return camera;
   }
-
-  std::unique_ptr<Window> window_;
-  std::unique_ptr<GlRenderer> renderer_;
 };
 
 TEST_F(GlRendererTest, DrawsALitSceneOfPrimitivesAndWritesItAsPng) {

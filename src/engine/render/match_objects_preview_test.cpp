@@ -19,14 +19,11 @@
 #include "engine/engine_components.h"
 #include "engine/light.h"
 #include "engine/platform.h"
-#include "engine/platform_screen.h"
-#include "engine/render/gl_renderer.h"
 #include "engine/render/png_file.h"
-#include "engine/render/xvfb_display.h"
+#include "engine/render/testing/render_test_window.h"
 #include "engine/resources.h"
 #include "engine/runtime.h"
 #include "engine/transform.h"
-#include "engine/window/window.h"
 
 namespace Engine {
 namespace {
@@ -47,11 +44,6 @@ constexpr int kSheetRows = 4;
 constexpr float kSpacing = 1.3f;  // world units a cell
 const Color kBackground{0.86f, 0.9f, 0.95f, 1.0f};
 
-Testing::XvfbDisplay& Display() {
-  static Testing::XvfbDisplay display;
-  return display;
-}
-
 bool IsBackground(const std::uint8_t* pixel) {
   const auto near = [](std::uint8_t value, float wanted) {
     return std::abs(static_cast<float>(value) - wanted * 255.0f) < 6.0f;
@@ -59,33 +51,19 @@ bool IsBackground(const std::uint8_t* pixel) {
   return near(pixel[0], kBackground.r) && near(pixel[1], kBackground.g) && near(pixel[2], kBackground.b);
 }
 
-class MatchObjectsPreviewTest : public ::testing::Test {
+class MatchObjectsPreviewTest : public Testing::RenderTestWindow {
  protected:
   void SetUp() override {
-    if (!Display().Ready()) GTEST_SKIP() << "no X display and no Xvfb to start";
-    WindowOptions options;
-    options.width = kCell * kFrameColumns;
-    options.height = kCell * kFrameRows;
-    options.hidden = true;
-    window_ = Window::Open(options);
-    if (!window_) GTEST_SKIP() << "no OpenGL 3.3 core context on this display";
-    if (Screen::Width() != options.width || Screen::Height() != options.height)
-      GTEST_SKIP() << "the display gave another window size";
-    renderer_ = std::make_unique<GlRenderer>();
-    ASSERT_TRUE(renderer_->Valid());
+    OpenWindow({.width = kCell * kFrameColumns, .height = kCell * kFrameRows, .exactSize = true});
+    if (IsSkipped() || HasFatalFailure()) return;
     Application::SetResourcesFolder(GAME_RESOURCES_DIR);
     RegisterCoreComponents();
   }
   void TearDown() override {
     Resources::UnloadAll();
     Application::SetResourcesFolder({});
-    renderer_.reset();
-    window_.reset();
-    Screen::Reset();
+    RenderTestWindow::TearDown();
   }
-
-  std::unique_ptr<Window> window_;
-  std::unique_ptr<GlRenderer> renderer_;
 };
 
 TEST_F(MatchObjectsPreviewTest, EveryKindFillsItsCellAndStaysInIt) {

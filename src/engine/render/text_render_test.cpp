@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
-#include <memory>
 
 #include "engine/camera.h"
-#include "engine/platform_screen.h"
-#include "engine/render/gl_renderer.h"
-#include "engine/render/ui_renderer.h"
-#include "engine/render/xvfb_display.h"
+#include "engine/render/testing/render_test_window.h"
+#include "engine/render/testing/screen_rect.h"
 #include "engine/runtime.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/gradient.h"
@@ -15,27 +13,9 @@
 #include "engine/ui/outline.h"
 #include "engine/ui/shadow.h"
 #include "engine/ui/text.h"
-#include "engine/window/window.h"
 
 namespace Engine {
 namespace {
-
-Testing::XvfbDisplay& Display() {
-  static Testing::XvfbDisplay display;
-  return display;
-}
-
-SceneObject* Place(SceneObject* parent, const char* name, Engine::Rect area) {
-  SceneObject* object = SceneObject::Create(name, TransformKind::Rect);
-  object->SetParent(parent, false);
-  RectTransform* rect = object->GetRectTransform();
-  rect->SetAnchorMin({0, 0});
-  rect->SetAnchorMax({0, 0});
-  rect->SetPivot({0, 0});
-  rect->SetAnchoredPosition(area.Position());
-  rect->SetSizeDelta(area.Size());
-  return object;
-}
 
 // How many pixels inside area (screen pixels from the bottom-left) are close to colour.
 int CountNear(const RgbaImage& image, Engine::Rect area, Color32 colour, int tolerance = 40) {
@@ -52,31 +32,9 @@ int CountNear(const RgbaImage& image, Engine::Rect area, Color32 colour, int tol
   return count;
 }
 
-class TextRenderTest : public ::testing::Test {
+class TextRenderTest : public Testing::RenderTestWindow {
  protected:
-  void SetUp() override {
-    if (!Display().Ready()) GTEST_SKIP() << "no X display and no Xvfb to start";
-    WindowOptions options;
-    options.width = 320;
-    options.height = 200;
-    options.hidden = true;
-    window_ = Window::Open(options);
-    if (!window_) GTEST_SKIP() << "no OpenGL 3.3 core context on this display";
-    renderer_ = std::make_unique<GlRenderer>();
-    ui_ = std::make_unique<UiRenderer>(*renderer_);
-    ASSERT_TRUE(renderer_->Valid());
-    ASSERT_TRUE(ui_->Valid());
-  }
-  void TearDown() override {
-    ui_.reset();
-    renderer_.reset();
-    window_.reset();
-    Screen::Reset();
-  }
-
-  std::unique_ptr<Window> window_;
-  std::unique_ptr<GlRenderer> renderer_;
-  std::unique_ptr<UiRenderer> ui_;
+  void SetUp() override { OpenWindow({.width = 320, .height = 200, .uiRenderer = true}); }
 };
 
 TEST_F(TextRenderTest, EnglishAndChineseTextsDrawWithTheirEffects) {
@@ -87,20 +45,20 @@ TEST_F(TextRenderTest, EnglishAndChineseTextsDrawWithTheirEffects) {
   SceneObject* canvas = SceneObject::Create("Canvas", TransformKind::Rect);
   canvas->AddComponent<Canvas>();
 
-  Text* english = Place(canvas, "English", {10, 140, 300, 50})->AddComponent<Text>();
+  Text* english = Testing::PlaceRect(canvas, "English", {10, 140, 300, 50})->AddComponent<Text>();
   english->SetText("Hello, <b>world</b>!");
   english->SetFontSize(32);
   english->SetAlignment(TextAnchor::MiddleCenter);
   english->GetSceneObject().AddComponent<Outline>()->SetEffectColor({0.0f, 0.0f, 0.0f, 1.0f});
 
-  Text* chinese = Place(canvas, "Chinese", {10, 80, 300, 50})->AddComponent<Text>();
+  Text* chinese = Testing::PlaceRect(canvas, "Chinese", {10, 80, 300, 50})->AddComponent<Text>();
   chinese->SetText("你好，世界");
   chinese->SetFontSize(36);
   chinese->SetAlignment(TextAnchor::MiddleCenter);
   chinese->SetColor({1.0f, 0.85f, 0.1f, 1.0f});
   chinese->GetSceneObject().AddComponent<Shadow>()->SetEffectDistance({2, -2});
 
-  Text* rich = Place(canvas, "Rich", {10, 10, 300, 50})->AddComponent<Text>();
+  Text* rich = Testing::PlaceRect(canvas, "Rich", {10, 10, 300, 50})->AddComponent<Text>();
   rich->SetText("<color=#FF3030>Red</color> and <COLOR=LIME>green</COLOR> 关卡 3");
   rich->SetFontSize(24);
   rich->SetAlignment(TextAnchor::MiddleCenter);

@@ -8,26 +8,18 @@
 #include "engine/mesh_builder.h"
 #include "engine/mesh_filter.h"
 #include "engine/mesh_renderer.h"
-#include "engine/platform_screen.h"
-#include "engine/render/gl_renderer.h"
-#include "engine/render/ui_renderer.h"
-#include "engine/render/xvfb_display.h"
+#include "engine/render/testing/render_test_window.h"
+#include "engine/render/testing/screen_rect.h"
 #include "engine/runtime.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/raw_image.h"
-#include "engine/window/window.h"
 
 // (The leak checker's D-Bus suppression for SDL lives in gl_renderer_test.cpp, same binary.)
 
 namespace Engine {
 namespace {
-
-Testing::XvfbDisplay& Display() {
-  static Testing::XvfbDisplay display;
-  return display;
-}
 
 struct Rgb {
   int r, g, b;
@@ -44,49 +36,15 @@ bool Near(Rgb actual, Rgb expected, int tolerance = 24) {
          std::abs(actual.b - expected.b) <= tolerance;
 }
 
-SceneObject* Rect(SceneObject* parent, const char* name, Engine::Rect area) {
-  SceneObject* object = SceneObject::Create(name, TransformKind::Rect);
-  object->SetParent(parent, false);
-  RectTransform* rect = object->GetRectTransform();
-  rect->SetAnchorMin({0, 0});
-  rect->SetAnchorMax({0, 0});
-  rect->SetPivot({0, 0});
-  rect->SetAnchoredPosition(area.Position());
-  rect->SetSizeDelta(area.Size());
-  return object;
-}
-
 Image* ColouredImage(SceneObject* parent, const char* name, Engine::Rect area, Color color) {
-  Image* image = Rect(parent, name, area)->AddComponent<Image>();
+  Image* image = Testing::PlaceRect(parent, name, area)->AddComponent<Image>();
   image->SetColor(color);
   return image;
 }
 
-class UiRenderTest : public ::testing::Test {
+class UiRenderTest : public Testing::RenderTestWindow {
  protected:
-  void SetUp() override {
-    if (!Display().Ready()) GTEST_SKIP() << "no X display and no Xvfb to start";
-    WindowOptions options;
-    options.width = 320;
-    options.height = 240;
-    options.hidden = true;
-    window_ = Window::Open(options);
-    if (!window_) GTEST_SKIP() << "no OpenGL 3.3 core context on this display";
-    renderer_ = std::make_unique<GlRenderer>();
-    ui_ = std::make_unique<UiRenderer>(*renderer_);
-    ASSERT_TRUE(renderer_->Valid());
-    ASSERT_TRUE(ui_->Valid());
-  }
-  void TearDown() override {
-    ui_.reset();
-    renderer_.reset();
-    window_.reset();
-    Screen::Reset();
-  }
-
-  std::unique_ptr<Window> window_;
-  std::unique_ptr<GlRenderer> renderer_;
-  std::unique_ptr<UiRenderer> ui_;
+  void SetUp() override { OpenWindow({.width = 320, .height = 240, .uiRenderer = true}); }
 };
 
 TEST_F(UiRenderTest, ACanvasDrawsOverTheSceneWithSlicingFillsMasksAndRawImages) {
@@ -137,7 +95,7 @@ TEST_F(UiRenderTest, ACanvasDrawsOverTheSceneWithSlicingFillsMasksAndRawImages) 
   auto picture = std::make_shared<Texture2D>(2, 2);
   picture->SetPixels({{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}});
   picture->filter = TextureFilter::Point;
-  RawImage* raw = Rect(canvas, "Picture", {10, 10, 100, 100})->AddComponent<RawImage>();
+  RawImage* raw = Testing::PlaceRect(canvas, "Picture", {10, 10, 100, 100})->AddComponent<RawImage>();
   raw->SetTexture(picture);
 
   runtime.Step(0.016f);

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "engine/log.h"
+#include "engine/render/gl_texture.h"
 #include "engine/ui/canvas_update_registry.h"
 
 namespace Engine {
@@ -100,13 +101,10 @@ Matrix4 PixelProjection(float width, float height) {
 }  // namespace
 
 UiRenderer::UiRenderer(Renderer& renderer, int overlayOrder)
-    : renderer_(renderer), overlayOrder_(overlayOrder), shader_(kVertexShader, kFragmentShader) {
-  const std::uint8_t white[4] = {255, 255, 255, 255};
-  glGenTextures(1, &whiteTexture_);
-  glBindTexture(GL_TEXTURE_2D, whiteTexture_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    : renderer_(renderer),
+      overlayOrder_(overlayOrder),
+      shader_(kVertexShader, kFragmentShader),
+      whiteTexture_(CreateWhiteTexture()) {
   GLint stencilBits = 0;
   glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE,
                                         &stencilBits);
@@ -258,16 +256,8 @@ GLuint UiRenderer::TextureFor(Texture2D* texture) {
   if (gpu.name == 0) glGenTextures(1, &gpu.name);
   gpu.version = texture->Version();
   glBindTexture(GL_TEXTURE_2D, gpu.name);
-  // Rows are stored bottom up, as GL expects them.
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->Width(), texture->Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               texture->Pixels().data());
-  const GLint filter = texture->filter == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
-  const GLint wrap = texture->wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  UploadTexturePixels(*texture);
+  ApplyTextureSampling(*texture);
   return gpu.name;
 }
 

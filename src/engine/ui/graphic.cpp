@@ -6,6 +6,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_raycast_filter.h"
 #include "engine/ui/canvas_update_registry.h"
+#include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/mask_utilities.h"
 #include "engine/ui/material_modifier.h"
 #include "engine/ui/mesh_modifier.h"
@@ -156,6 +157,9 @@ void Graphic::SetMaterialDirty() {
 }
 
 void Graphic::SetLayoutDirty() {
+  // The layout system sizes texts and images by their content: a new string must re-fit them.
+  RectTransform* rect = GetSceneObject().GetRectTransform();
+  if (rect != nullptr && IsActiveAndEnabled()) LayoutRebuilder::MarkLayoutForRebuild(*rect);
   OnLayoutDirty();
 }
 
@@ -197,6 +201,8 @@ void Graphic::OnEnable() {
 }
 
 void Graphic::OnDisable() {
+  // A graphic gone no longer asks for its size; the layout around it closes the gap.
+  if (RectTransform* rect = GetSceneObject().GetRectTransform()) LayoutRebuilder::MarkLayoutForRebuild(*rect);
   CanvasUpdateRegistry::Instance().UnregisterGraphicRebuild(*this);
   DetachFromCanvas();
   UiChanges::Bump();

@@ -35,6 +35,8 @@ struct RectOffset {
 };
 
 class LayoutGroup : public Behaviour, public ILayoutElement, public ILayoutGroup {
+  ENGINE_COMPONENT(LayoutGroup)
+
  public:
   static void Describe(ComponentDescriptor<LayoutGroup>& d);
 

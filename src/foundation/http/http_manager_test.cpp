@@ -4,17 +4,15 @@
 #include <httplib.h>
 
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/log.h"
 #include "engine/runtime.h"
 #include "engine/scene.h"
+#include "engine/testing/local_http_server.h"
 #include "engine/web_form.h"
 #include "engine/web_request_pump.h"
 
@@ -27,62 +25,31 @@ using namespace std::chrono_literals;
 constexpr auto kBound = 10s;
 constexpr std::size_t kDownloadSize = 512 << 10;
 
-// An HTTP server on 127.0.0.1 at a port of the system's choosing. "/slow" answers only once
-// Release is called (the destructor releases it), so a test decides when, if ever, it answers.
-class LocalServer {
+// The HTTP server of these tests. "/slow" answers only once Release is called (the destructor
+// releases it), so a test decides when, if ever, it answers.
+class LocalServer : public Engine::Testing::LocalHttpServer {
  public:
-  LocalServer() {
-    server_.Get("/text", [](const httplib::Request&, httplib::Response& response) {
+  LocalServer() : LocalHttpServer(AddRoutes) {}
+
+ private:
+  static void AddRoutes(httplib::Server& server, LocalHttpServer& gate) {
+    server.Get("/text", [](const httplib::Request&, httplib::Response& response) {
       response.set_content("hello", "text/plain");
     });
-    server_.Get("/download", [](const httplib::Request&, httplib::Response& response) {
+    server.Get("/download", [](const httplib::Request&, httplib::Response& response) {
       response.set_content(std::string(kDownloadSize, 'x'), "application/octet-stream");
     });
-    server_.Post("/form", [](const httplib::Request& request, httplib::Response& response) {
+    server.Post("/form", [](const httplib::Request& request, httplib::Response& response) {
       std::string echo;
       for (const auto& [name, value] : request.params)
         echo += name + "=" + value + ";";
       response.set_content(echo, "text/plain");
     });
-    server_.Get("/slow", [this](const httplib::Request&, httplib::Response& response) {
-      std::unique_lock lock(mutex_);
-      releasedChanged_.wait_for(lock, 30s, [this] { return released_; });
+    server.Get("/slow", [&gate](const httplib::Request&, httplib::Response& response) {
+      gate.WaitForRelease();
       response.set_content("late", "text/plain");
     });
-    server_.set_keep_alive_timeout(1);
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    if (port_ > 0) thread_ = std::thread([this] { server_.listen_after_bind(); });
-    const auto deadline = std::chrono::steady_clock::now() + kBound;
-    while (port_ > 0 && !server_.is_running() && std::chrono::steady_clock::now() < deadline)
-      std::this_thread::sleep_for(1ms);
   }
-  ~LocalServer() {
-    Release();
-    server_.stop();
-    if (thread_.joinable()) thread_.join();
-  }
-  LocalServer(const LocalServer&) = delete;
-  LocalServer& operator=(const LocalServer&) = delete;
-
-  bool Running() const { return port_ > 0 && server_.is_running(); }
-  std::string Url(std::string_view path) const {
-    return "http://127.0.0.1:" + std::to_string(port_) + std::string(path);
-  }
-  void Release() {
-    {
-      std::lock_guard lock(mutex_);
-      released_ = true;
-    }
-    releasedChanged_.notify_all();
-  }
-
- private:
-  httplib::Server server_;
-  int port_ = -1;
-  std::thread thread_;
-  std::mutex mutex_;
-  std::condition_variable releasedChanged_;
-  bool released_ = false;
 };
 
 struct Answer {

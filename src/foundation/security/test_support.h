@@ -2,17 +2,14 @@
 // Helpers for this folder's tests only: hex byte literals, a scratch folder, and isolation from
 // the key material and environment of the machine running the tests.
 
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <cstdlib>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "engine/testing/temporary_folder.h"
 #include "foundation/security/bytes.h"
 #include "foundation/security/cipher_keys.h"
 
@@ -41,28 +38,7 @@ inline Bytes BytesOf(std::string_view text) {
 }
 
 // A fresh folder for one test, removed with everything in it when the test ends.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    path_ = std::filesystem::temp_directory_path() / ("security_" + std::string(test->test_suite_name()) +
-                                                      "_" + test->name() + "_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-  const std::filesystem::path& Path() const { return path_; }
-  std::filesystem::path operator/(std::string_view name) const { return path_ / name; }
-
- private:
-  std::filesystem::path path_;
-};
+using ScratchFolder = Engine::Testing::TemporaryFolder;
 
 // Sets or unsets environment variables for one test and puts the old values back afterwards.
 class ScopedEnvironment {
