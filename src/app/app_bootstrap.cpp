@@ -1,6 +1,10 @@
 #include "app/app_bootstrap.h"
 
+#include "app/level_flow.h"
+#include "app/scene_classes.h"
+#include "app/star_timer.h"
 #include "client/client.h"
+#include "client/game_module.h"
 #include "engine/audio/audio_components.h"
 #include "engine/component_registry.h"
 #include "engine/engine_components.h"
@@ -9,7 +13,12 @@
 #include "engine/scene_object.h"
 #include "foundation/localization/localization_components.h"
 #include "foundation/util/utility.h"
+#include "game/game_components.h"
+#include "game/game_manager.h"
+#include "game/game_module_links.h"
 #include "services/client_modules.h"
+#include "ui/audio/audio_manager.h"
+#include "ui/audio/ui_audio_components.h"
 
 namespace App {
 
@@ -19,11 +28,15 @@ void RegisterComponents() {
   Engine::RegisterPhysicsComponents(registry);
   Engine::RegisterAudioComponents(registry);
   TavPlugin::Localization::RegisterLocalizationComponents(registry);
+  RegisterSceneClasses(registry);
+  Game::RegisterGameComponents(registry);
+  RegisterUiAudioComponents(registry);
 }
 
 GameClient::Client* StartClient(std::function<void(std::exception_ptr)> onDone) {
-  // The first scene's timer utility, which the game module's day check runs on.
-  Engine::SceneObject::Create("Utility")->AddComponent<Utility>();
+  // The game module's day check runs on the first scene's timer utility; "Menu" has one, a run
+  // without a scene gets one here.
+  if (Utility::Ins() == nullptr) Engine::SceneObject::Create("Utility")->AddComponent<Utility>();
   GameClient::Services::InstallClientModules();
   GameClient::Client* client = GameClient::Client::Create();
   if (client == nullptr) {
@@ -31,7 +44,33 @@ GameClient::Client* StartClient(std::function<void(std::exception_ptr)> onDone) 
     return nullptr;
   }
   client->Init(std::move(onDone));
+  // Init made the modules; the game module must know the board before anything loads a level.
+  if (GameClient::GameModule* game = client->Game()) {
+    LinkMatchGame(*game);
+  } else {
+    Engine::Log::Error("[App] the client has no game module: levels cannot be played");
+  }
   return client;
+}
+
+void LinkMatchGame(GameClient::GameModule& module) {
+  Game::LinkGameManager(module);
+  GameManager::Links links = GameManager::GetLinks();
+  links.playSfx = [](std::string_view clipPath) { AudioManager::PlaySfx(clipPath); };
+  GameManager::SetLinks(std::move(links));
+}
+
+LevelFlow* StartLevels(GameClient::Client& client) {
+  GameClient::GameModule* game = client.Game();
+  if (game == nullptr) {
+    Engine::Log::Error("[App] the client has no game module: no level starts");
+    return nullptr;
+  }
+  // Beside the client, which outlives scene changes.
+  client.GetSceneObject().AddComponent<StarTimer>()->SetModule(*game);
+  LevelFlow* flow = client.GetSceneObject().AddComponent<LevelFlow>();
+  flow->Begin(*game);
+  return flow;
 }
 
 }  // namespace App

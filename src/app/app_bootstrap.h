@@ -1,20 +1,36 @@
 #pragma once
 // What every way of starting the game shares: the component classes that templates and scenes
-// may name, and the client with its fifteen modules on a running engine.
+// may name, the client with its fifteen modules on a running engine, and the links between the
+// client's game module and the match game on the board.
 #include <exception>
 #include <functional>
 
 namespace GameClient {
 class Client;
-}
+class GameModule;
+}  // namespace GameClient
 
 namespace App {
 
-// Registers every component class of every library with the engine's registry (idempotent).
+class LevelFlow;
+
+// Registers every component class of every library with the engine's registry (idempotent),
+// the match game's and the sound players' included.
 void RegisterComponents();
 
-// Makes the scene's timer utility and the client, and starts the client's start-up; onDone
-// receives null once the client is ready. Null (logged) when the client cannot be created.
+// Makes the timer utility (unless the scene brought one), the client, starts the client's
+// start-up and links the match game to its game module (LinkMatchGame); onDone receives null
+// once the client is ready. Null (logged) when the client cannot be created.
 GameClient::Client* StartClient(std::function<void(std::exception_ptr)> onDone);
+
+// The game module loads levels and runs the props through the game manager of the scene "Menu"
+// (found when called, so the scene may come later); the game manager plays its sounds on the
+// AudioManager's effect player and reports wins, losses and triples to the client's game module.
+void LinkMatchGame(GameClient::GameModule& module);
+
+// Once the client is ready: puts the stand-ins for the screens beside it (the LevelFlow, which
+// plays the levels one after another, and the StarTimer, which keeps the star count) and starts
+// the highest unlocked level. Null (logged) without a game module.
+LevelFlow* StartLevels(GameClient::Client& client);
 
 }  // namespace App

@@ -1,10 +1,10 @@
 #include "app/headless_start.h"
 
-#include "app/app_bootstrap.h"
 #include <cstdio>
 #include <exception>
 #include <string>
 
+#include "app/app_bootstrap.h"
 #include "client/client.h"
 #include "engine/engine_services.h"
 #include "engine/log.h"

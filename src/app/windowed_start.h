@@ -1,7 +1,7 @@
 #pragma once
-// The game in a window: the engine's window, renderer and sound, the client, and the first
-// scene. Until the menu and the board scene ship, the first scene is a preview of the board:
-// every kind of object dropped onto a floor under the board camera.
+// The game in a window: the engine's window, renderer and sound, the client, and the scene
+// "Menu" with its board. Until the home page and the level-end dialogs exist, a LevelFlow
+// (app/level_flow.h) plays the levels one after another; the player taps objects with the mouse.
 namespace App {
 
 struct WindowedOptions {

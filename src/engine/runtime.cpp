@@ -76,16 +76,7 @@ Runtime::~Runtime() {
   shuttingDown_ = true;
   {
     CallbackScope scope(*this);
-    for (int round = 0; round < kMaxRounds && !objects_.empty(); ++round) {
-      std::vector<Handle<SceneObject>> roots;
-      for (const auto& object : objects_) {
-        if (object->Parent() == nullptr && !object->destroying_) roots.push_back(object->GetHandle());
-      }
-      for (const auto& root : roots)
-        DestroyImmediate(root.Get());
-    }
-    routines_.StopAll();
-    delayed_.CancelAll();
+    DestroyEverything();
   }
   FreeGraveyard();
   objects_.clear();  // only left when destruction callbacks kept making objects
@@ -810,6 +801,11 @@ void Runtime::PerformQuit() {
   CallbackScope scope(*this);
   ForEachActiveComponent([](Component& component) { component.OnApplicationQuit(); }, "OnApplicationQuit");
   NotifyApplicationListeners(ApplicationEvent::Quit);
+  DestroyEverything();
+}
+
+void Runtime::DestroyEverything() {
+  // In rounds: destruction callbacks may make new objects, up to a bound.
   for (int round = 0; round < kMaxRounds && !objects_.empty(); ++round) {
     std::vector<Handle<SceneObject>> roots;
     for (const auto& object : objects_) {

@@ -190,6 +190,9 @@ class Runtime {
   void SweepDestroyed();
   void PerformSceneLoad(const std::string& name);
   void PerformQuit();
+  // Destroys every root object and so every object, then stops the routines and cancels the
+  // delayed calls.
+  void DestroyEverything();
   void NotifyApplicationListeners(ApplicationEvent event);
   void ForEachActiveComponent(const std::function<void(Component&)>& visit, const char* callbackName);
   void SetSceneOfSubtree(SceneObject& root, Scene* scene, bool isTemplate);

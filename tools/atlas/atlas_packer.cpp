@@ -44,7 +44,8 @@ void Blit(const Engine::Texture2D& sprite, std::vector<Engine::Color32>& pixels,
   const int height = sprite.Height();
   for (int y = -padding; y < height + padding; ++y) {
     for (int x = -padding; x < width + padding; ++x) {
-      const Engine::Color32 color = sprite.GetPixel(std::clamp(x, 0, width - 1), std::clamp(y, 0, height - 1));
+      const Engine::Color32 color =
+          sprite.GetPixel(std::clamp(x, 0, width - 1), std::clamp(y, 0, height - 1));
       const auto index = static_cast<std::size_t>(bottom + y) * static_cast<std::size_t>(atlasWidth) +
                          static_cast<std::size_t>(left + x);
       pixels[index] = color;
@@ -77,8 +78,9 @@ std::optional<PackedAtlas> Pack(const std::vector<SourceSprite>& sprites, const 
   }
 
   PackedAtlas packed;
-  std::vector<Engine::Color32> pixels(static_cast<std::size_t>(chosen->width) * static_cast<std::size_t>(chosen->height),
-                                      Engine::Color32{0, 0, 0, 0});
+  std::vector<Engine::Color32> pixels(
+      static_cast<std::size_t>(chosen->width) * static_cast<std::size_t>(chosen->height),
+      Engine::Color32{0, 0, 0, 0});
   packed.index.name = settings.atlasName;
   packed.index.texture = settings.atlasName + ".png";
   packed.index.width = chosen->width;
@@ -91,8 +93,9 @@ std::optional<PackedAtlas> Pack(const std::vector<SourceSprite>& sprites, const 
     const int left = rect.x + settings.padding;
     const int bottom = rect.y + settings.padding;
     Blit(*sprite.picture, pixels, chosen->width, left, bottom, settings.padding);
-    packed.index.sprites.push_back(Engine::AtlasSpriteEntry{sprite.name, left, bottom, sprite.picture->Width(),
-                                                            sprite.picture->Height(), sprite.border, sprite.pivot});
+    packed.index.sprites.push_back(Engine::AtlasSpriteEntry{sprite.name, left, bottom,
+                                                            sprite.picture->Width(), sprite.picture->Height(),
+                                                            sprite.border, sprite.pivot});
   }
   packed.picture = std::make_shared<Engine::Texture2D>(chosen->width, chosen->height);
   packed.picture->SetPixels(std::move(pixels));

@@ -13,8 +13,8 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -36,7 +36,9 @@ struct Failure {
 std::string ReadText(const std::filesystem::path& file) {
   std::ifstream stream(file, std::ios::binary);
   if (!stream) throw Failure{"cannot read " + file.string()};
-  return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+  std::ostringstream contents;
+  contents << stream.rdbuf();
+  return std::move(contents).str();
 }
 
 void WriteText(const std::filesystem::path& file, const std::string& text) {
@@ -46,7 +48,8 @@ void WriteText(const std::filesystem::path& file, const std::string& text) {
 }
 
 std::vector<float> Floats(const Json::JToken& token, int count, const std::string& what) {
-  if (!token.IsArray() || token.Count() != count) throw Failure{what + " must be a list of " + std::to_string(count) + " numbers"};
+  if (!token.IsArray() || token.Count() != count)
+    throw Failure{what + " must be a list of " + std::to_string(count) + " numbers"};
   std::vector<float> values;
   for (int i = 0; i < count; ++i) {
     if (!token[i]->IsNumber()) throw Failure{what + " must hold numbers"};

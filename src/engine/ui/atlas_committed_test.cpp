@@ -6,9 +6,9 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <regex>
+#include <sstream>
 #include <string>
 
 #include "engine/platform.h"
@@ -16,6 +16,7 @@
 #include "engine/runtime.h"
 #include "engine/ui/atlas_registration.h"
 #include "engine/ui/sprite_atlas.h"
+#include "engine/ui/sprite_lookup.h"
 #include "foundation/json/j_object.h"
 #include "foundation/json/j_token.h"
 
@@ -28,7 +29,9 @@ const std::filesystem::path kArt = std::filesystem::path(GAME_SOURCE_DIR) / "art
 
 std::string ReadText(const std::filesystem::path& file) {
   std::ifstream stream(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+  std::ostringstream contents;
+  contents << stream.rdbuf();
+  return std::move(contents).str();
 }
 
 struct SvgSize {
@@ -66,6 +69,7 @@ class CommittedAtlasTest : public ::testing::TestWithParam<std::string> {
     RegisterUiAssetLoaders();
   }
   ~CommittedAtlasTest() override {
+    SetSpriteLookup({});
     Resources::UnloadAll();
     Application::SetResourcesFolder({});
   }
@@ -89,9 +93,11 @@ TEST_P(CommittedAtlasTest, HoldsEverySvgAtItsSizeWithTheBordersOfItsSettings) {
 
   const Json::JTokenPtr settings = Json::JToken::Parse(ReadText(kArt / name / "sprites.json"));
   for (const std::string& sprite : atlas->SpriteNames()) {
-    const Json::JTokenPtr border = (*(*settings)["sprites"])[sprite]->Item("border");
+    const Json::JObjectPtr described = (*settings)["sprites"]->OptObject();
+    const Json::JTokenPtr detail = described->Contains(sprite) ? (*described)[sprite] : nullptr;
+    const Json::JTokenPtr border = detail != nullptr && detail->IsObject() ? (*detail)["border"] : nullptr;
     Vector4 expected(0.0f);
-    if (border->IsArray()) {
+    if (border != nullptr && border->IsArray()) {
       expected = {border->Item(0)->AsFloat(), border->Item(1)->AsFloat(), border->Item(2)->AsFloat(),
                   border->Item(3)->AsFloat()};
     }
@@ -111,11 +117,13 @@ TEST_P(CommittedAtlasTest, SpritesAreDrawnAndApartFromEachOther) {
     EXPECT_LE(a.XMax(), static_cast<float>(texture.Width())) << names[i];
     EXPECT_LE(a.YMax(), static_cast<float>(texture.Height())) << names[i];
     // Every starter sprite is solid in its middle; a blank one means the art failed to render.
-    const Color32 centre = texture.GetPixel(static_cast<int>(a.x + a.width / 2), static_cast<int>(a.y + a.height / 2));
+    const Color32 centre =
+        texture.GetPixel(static_cast<int>(a.x + a.width / 2), static_cast<int>(a.y + a.height / 2));
     EXPECT_EQ(centre.a, 255) << names[i];
     for (std::size_t j = i + 1; j < names.size(); ++j) {
       const Rect b = atlas->GetSprite(names[j])->GetRect();
-      const bool apart = a.XMax() <= b.XMin() || b.XMax() <= a.XMin() || a.YMax() <= b.YMin() || b.YMax() <= a.YMin();
+      const bool apart =
+          a.XMax() <= b.XMin() || b.XMax() <= a.XMin() || a.YMax() <= b.YMin() || b.YMax() <= a.YMin();
       EXPECT_TRUE(apart) << names[i] << " overlaps " << names[j];
     }
   }
@@ -128,7 +136,8 @@ TEST(CommittedAtlasesTest, EveryArtFolderHasAnAtlasTest) {
   for (const auto& entry : std::filesystem::directory_iterator(kArt)) {
     if (entry.is_directory()) folders.push_back(entry.path().filename().string());
   }
-  EXPECT_EQ(folders, (std::vector<std::string>{"UI"})) << "add the new atlas to INSTANTIATE_TEST_SUITE_P above";
+  EXPECT_EQ(folders, (std::vector<std::string>{"UI"}))
+      << "add the new atlas to INSTANTIATE_TEST_SUITE_P above";
 }
 
 }  // namespace

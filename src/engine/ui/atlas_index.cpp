@@ -72,9 +72,10 @@ std::optional<AtlasSpriteEntry> ReadEntry(const Json::JToken& token, const Atlas
       entry.border = Vector4(static_cast<float>((*values)[0]), static_cast<float>((*values)[1]),
                              static_cast<float>((*values)[2]), static_cast<float>((*values)[3]));
     } else {
-      Log::Error("[Atlas] '{}': sprite '{}' border must be [left, bottom, right, top] within its rect; "
-                 "no border used",
-                 source, entry.name);
+      Log::Error(
+          "[Atlas] '{}': sprite '{}' border must be [left, bottom, right, top] within its rect; "
+          "no border used",
+          source, entry.name);
     }
   }
   if (const Json::JTokenPtr pivot = token["pivot"]; !pivot->IsNone()) {
@@ -174,7 +175,8 @@ std::string WriteAtlasIndex(const AtlasIndex& index) {
   for (std::size_t i = 0; i < index.sprites.size(); ++i) {
     const AtlasSpriteEntry& entry = index.sprites[i];
     text += fmt::format(
-        "{}\n  {{\"name\": {}, \"rect\": [{}, {}, {}, {}], \"border\": [{}, {}, {}, {}], \"pivot\": [{}, {}]}}",
+        "{}\n  {{\"name\": {}, \"rect\": [{}, {}, {}, {}], \"border\": [{}, {}, {}, {}], \"pivot\": [{}, "
+        "{}]}}",
         i == 0 ? "" : ",", Quoted(entry.name), entry.x, entry.y, entry.width, entry.height, entry.border.x,
         entry.border.y, entry.border.z, entry.border.w, entry.pivot.x, entry.pivot.y);
   }

@@ -49,7 +49,7 @@ TEST(AtlasIndexTest, FilesThatAreNoIndexGiveNothingAndSayWhy) {
     const char* logged;
   } cases[] = {
       {"not JSON", "{\"atlas\": ", "is not valid JSON"},
-      {"empty", "", "is not valid JSON"},
+      {"empty", "", "is no atlas index"},
       {"no header", R"({"sprites": []})", "needs an \"atlas\" object"},
       {"header not an object", R"({"atlas": "UI"})", "needs an \"atlas\" object"},
       {"a list", R"([1, 2])", "needs an \"atlas\" object"},
@@ -84,13 +84,14 @@ TEST(AtlasIndexTest, BrokenSpriteEntriesAreSkippedAndTheRestKept) {
   };
   for (const Case& c : cases) {
     LogCapture log;
-    const std::optional<AtlasIndex> index =
-        ParseAtlasIndex(WithSprites(std::string(c.entry) + R"(, {"name": "good", "rect": [0, 0, 8, 8]})"), "I");
+    const std::optional<AtlasIndex> index = ParseAtlasIndex(
+        WithSprites(std::string(c.entry) + R"(, {"name": "good", "rect": [0, 0, 8, 8]})"), "I");
     ASSERT_TRUE(index) << c.label;
     EXPECT_EQ(index->Find("bad"), nullptr) << c.label;
     EXPECT_NE(index->Find("good"), nullptr) << c.label;
     EXPECT_EQ(index->sprites.size(), 1u) << c.label;
-    EXPECT_TRUE(log.Contains(c.logged)) << c.label << ": " << (log.Lines().empty() ? "" : log.Lines()[0].text);
+    EXPECT_TRUE(log.Contains(c.logged))
+        << c.label << ": " << (log.Lines().empty() ? "" : log.Lines()[0].text);
   }
 }
 
@@ -104,7 +105,7 @@ TEST(AtlasIndexTest, BadBordersAndPivotsFallBackToTheDefaults) {
   } cases[] = {
       {"good", R"("border": [1, 2, 3, 4], "pivot": [0.25, 0.75])", {1, 2, 3, 4}, {0.25f, 0.75f}, nullptr},
       {"border wider than the rect", R"("border": [10, 0, 10, 0])", {0, 0, 0, 0}, {0.5f, 0.5f}, "border"},
-      {"border taller than the rect", R"("border": [0, 9, 0, 1])", {0, 0, 0, 0}, {0.5f, 0.5f}, "border"},
+      {"border taller than the rect", R"("border": [0, 9, 0, 2])", {0, 0, 0, 0}, {0.5f, 0.5f}, "border"},
       {"negative border", R"("border": [-1, 0, 0, 0])", {0, 0, 0, 0}, {0.5f, 0.5f}, "border"},
       {"border of two", R"("border": [1, 1])", {0, 0, 0, 0}, {0.5f, 0.5f}, "border"},
       {"pivot of one", R"("pivot": [1])", {0, 0, 0, 0}, {0.5f, 0.5f}, "pivot"},
@@ -112,8 +113,8 @@ TEST(AtlasIndexTest, BadBordersAndPivotsFallBackToTheDefaults) {
   };
   for (const Case& c : cases) {
     LogCapture log;
-    const std::optional<AtlasIndex> index =
-        ParseAtlasIndex(WithSprites(std::string(R"({"name": "s", "rect": [0, 0, 16, 10], )") + c.extra + "}"), "I");
+    const std::optional<AtlasIndex> index = ParseAtlasIndex(
+        WithSprites(std::string(R"({"name": "s", "rect": [0, 0, 16, 10], )") + c.extra + "}"), "I");
     ASSERT_TRUE(index) << c.label;
     ASSERT_EQ(index->sprites.size(), 1u) << c.label;
     EXPECT_EQ(index->sprites[0].border, c.border) << c.label;
@@ -128,9 +129,8 @@ TEST(AtlasIndexTest, BadBordersAndPivotsFallBackToTheDefaults) {
 
 TEST(AtlasIndexTest, ATakenNameKeepsItsFirstSprite) {
   LogCapture log;
-  const std::optional<AtlasIndex> index =
-      ParseAtlasIndex(WithSprites(R"({"name": "star", "rect": [0, 0, 8, 8]}, {"name": "star", "rect": [8, 0, 4, 4]})"),
-                      "I");
+  const std::optional<AtlasIndex> index = ParseAtlasIndex(
+      WithSprites(R"({"name": "star", "rect": [0, 0, 8, 8]}, {"name": "star", "rect": [8, 0, 4, 4]})"), "I");
   ASSERT_TRUE(index);
   ASSERT_EQ(index->sprites.size(), 1u);
   EXPECT_EQ(index->sprites[0].width, 8);
@@ -145,15 +145,16 @@ TEST(AtlasIndexTest, FilterAndPixelsPerUnitAreCheckedToo) {
     bool logs;
   } cases[] = {
       {R"("width": 8, "height": 8, "filter": "point")", TextureFilter::Point, 100.0f, false},
-      {R"("width": 8, "height": 8, "filter": "bilinear", "pixelsPerUnit": 200)", TextureFilter::Bilinear, 200.0f,
-       false},
+      {R"("width": 8, "height": 8, "filter": "bilinear", "pixelsPerUnit": 200)", TextureFilter::Bilinear,
+       200.0f, false},
       {R"("width": 8, "height": 8, "filter": "blurry")", TextureFilter::Bilinear, 100.0f, true},
       {R"("width": 8, "height": 8, "pixelsPerUnit": 0)", TextureFilter::Bilinear, 100.0f, true},
       {R"("width": 8, "height": 8, "pixelsPerUnit": -5)", TextureFilter::Bilinear, 100.0f, true},
   };
   for (const Case& c : cases) {
     LogCapture log;
-    const std::optional<AtlasIndex> index = ParseAtlasIndex(std::string("{\"atlas\": {") + c.header + "}}", "I");
+    const std::optional<AtlasIndex> index =
+        ParseAtlasIndex(std::string("{\"atlas\": {") + c.header + "}}", "I");
     ASSERT_TRUE(index) << c.header;
     EXPECT_EQ(index->filter, c.filter) << c.header;
     EXPECT_EQ(index->pixelsPerUnit, c.pixelsPerUnit) << c.header;
@@ -189,7 +190,8 @@ TEST(AtlasIndexTest, WrittenIndexesReadBackUnchanged) {
     const AtlasSpriteEntry& want = index.sprites[i];
     const AtlasSpriteEntry& got = read->sprites[i];
     EXPECT_EQ(got.name, want.name);
-    EXPECT_EQ((std::array{got.x, got.y, got.width, got.height}), (std::array{want.x, want.y, want.width, want.height}))
+    EXPECT_EQ((std::array{got.x, got.y, got.width, got.height}),
+              (std::array{want.x, want.y, want.width, want.height}))
         << want.name;
     EXPECT_EQ(got.border, want.border) << want.name;
     EXPECT_EQ(got.pivot, want.pivot) << want.name;

@@ -8,7 +8,9 @@ namespace Engine {
 
 void ContentSizeFitter::Describe(ComponentDescriptor<ContentSizeFitter>& d) {
   const std::initializer_list<std::pair<const char*, FitMode>> modes = {
-      {"Unconstrained", FitMode::Unconstrained}, {"MinSize", FitMode::MinSize}, {"PreferredSize", FitMode::PreferredSize}};
+      {"Unconstrained", FitMode::Unconstrained},
+      {"MinSize", FitMode::MinSize},
+      {"PreferredSize", FitMode::PreferredSize}};
   d.Field("horizontalFit", &ContentSizeFitter::horizontalFit_, modes)
       .Field("verticalFit", &ContentSizeFitter::verticalFit_, modes);
 }
@@ -39,7 +41,8 @@ void ContentSizeFitter::FitAlongAxis(int axis) {
   if (mode == FitMode::Unconstrained || rect == nullptr) return;
   const float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(*rect, axis)
                                               : LayoutUtility::GetPreferredSize(*rect, axis);
-  rect->SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
+  rect->SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical,
+                                  size);
 }
 
 void ContentSizeFitter::OnEnable() {

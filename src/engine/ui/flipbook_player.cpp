@@ -132,8 +132,7 @@ void FlipbookPlayer::Update() {
     Stop();
     return;
   }
-  const float delta =
-      useScaledTime_ ? ::Engine::Time::DeltaTime() : ::Engine::Time::UnscaledDeltaTime();
+  const float delta = useScaledTime_ ? ::Engine::Time::DeltaTime() : ::Engine::Time::UnscaledDeltaTime();
   time_ += static_cast<double>(delta);
   const double duration = count / static_cast<double>(frameRate_);
   if (time_ < duration) {

@@ -13,6 +13,7 @@
 #include "engine/runtime.h"
 #include "engine/ui/atlas_registration.h"
 #include "engine/ui/png_texture.h"
+#include "engine/ui/sprite_lookup.h"
 #include "engine/ui/ui_components.h"
 #include "engine/ui/ui_test_scene.h"
 
@@ -228,7 +229,8 @@ TEST(FlipbookPlayerTemplateTest, ATemplatePlaysNumberedFramesOfAnAtlasOnItsImage
       {"name": "tap_1", "rect": [8, 0, 8, 8]}, {"name": "tap_0", "rect": [0, 0, 8, 8]},
       {"name": "tap_2", "rect": [16, 0, 8, 8]}, {"name": "other", "rect": [24, 0, 8, 8]}]})");
   folder.Write("Atlases/Clips.png", PngTexture::Encode(Texture2D(32, 8)));
-  folder.Write("UI/Clip.json", R"({"template": {"name": "Clip", "rect": {"sizeDelta": [80, 80]}, "components": [
+  folder.Write("UI/Clip.json",
+               R"({"template": {"name": "Clip", "rect": {"sizeDelta": [80, 80]}, "components": [
       {"class": "Image", "id": "picture"},
       {"class": "FlipbookPlayer", "fields": {"atlas": "Clips", "clip": "tap_", "frameRate": 4, "isLooping": true,
         "targetImage": {"ref": "picture"}}}]}})");
@@ -256,6 +258,7 @@ TEST(FlipbookPlayerTemplateTest, ATemplatePlaysNumberedFramesOfAnAtlasOnItsImage
   log.Clear();
   EXPECT_EQ(player->FrameCount(), 0);
   EXPECT_TRUE(log.Contains("atlas 'Clips' has no frames named 'walk_'"));
+  SetSpriteLookup({});
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ void GridLayoutGroup::Describe(ComponentDescriptor<GridLayoutGroup>& d) {
               {"UpperRight", Corner::UpperRight},
               {"LowerLeft", Corner::LowerLeft},
               {"LowerRight", Corner::LowerRight}})
-      .Field("startAxis", &GridLayoutGroup::startAxis_, {{"Horizontal", Axis::Horizontal}, {"Vertical", Axis::Vertical}})
+      .Field("startAxis", &GridLayoutGroup::startAxis_,
+             {{"Horizontal", Axis::Horizontal}, {"Vertical", Axis::Vertical}})
       .Field("constraint", &GridLayoutGroup::constraint_,
              {{"Flexible", Constraint::Flexible},
               {"FixedColumnCount", Constraint::FixedColumnCount},
@@ -135,16 +136,19 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     usedColumns = std::clamp(columns, 1, CeilDiv(count, cellsPerMainAxis));
   }
 
-  const Vector2 required{static_cast<float>(usedColumns) * cellSize_.x + static_cast<float>(usedColumns - 1) * spacing_.x,
-                         static_cast<float>(usedRows) * cellSize_.y + static_cast<float>(usedRows - 1) * spacing_.y};
+  const Vector2 required{
+      static_cast<float>(usedColumns) * cellSize_.x + static_cast<float>(usedColumns - 1) * spacing_.x,
+      static_cast<float>(usedRows) * cellSize_.y + static_cast<float>(usedRows - 1) * spacing_.y};
   const Vector2 start{StartOffset(0, required.x), StartOffset(1, required.y)};
   for (int i = 0; i < count; ++i) {
     int x = startAxis_ == Axis::Horizontal ? i % cellsPerMainAxis : i / cellsPerMainAxis;
     int y = startAxis_ == Axis::Horizontal ? i / cellsPerMainAxis : i % cellsPerMainAxis;
     if (cornerX == 1) x = usedColumns - 1 - x;
     if (cornerY == 1) y = usedRows - 1 - y;
-    SetChildAlongAxis(*children[i], 0, start.x + (cellSize_.x + spacing_.x) * static_cast<float>(x), cellSize_.x);
-    SetChildAlongAxis(*children[i], 1, start.y + (cellSize_.y + spacing_.y) * static_cast<float>(y), cellSize_.y);
+    SetChildAlongAxis(*children[i], 0, start.x + (cellSize_.x + spacing_.x) * static_cast<float>(x),
+                      cellSize_.x);
+    SetChildAlongAxis(*children[i], 1, start.y + (cellSize_.y + spacing_.y) * static_cast<float>(y),
+                      cellSize_.y);
   }
 }
 

@@ -23,8 +23,8 @@ float LayoutAxisGroup::ScaleOf(const RectTransform& child, int axis) const {
   return useScale ? child.LocalScale()[axis] : 1.0f;
 }
 
-LayoutAxisGroup::ChildSizes LayoutAxisGroup::GetChildSizes(const RectTransform& child, int axis, bool controlSize,
-                                                           bool forceExpand) const {
+LayoutAxisGroup::ChildSizes LayoutAxisGroup::GetChildSizes(const RectTransform& child, int axis,
+                                                           bool controlSize, bool forceExpand) const {
   ChildSizes sizes;
   if (controlSize) {
     sizes.min = LayoutUtility::GetMinSize(child, axis);
@@ -90,7 +90,8 @@ void LayoutAxisGroup::SetChildrenAlongAxis(int axis, bool isVertical) {
       RectTransform& child = childAt(i);
       const ChildSizes sizes = GetChildSizes(child, axis, controlSize, forceExpand);
       const float scale = ScaleOf(child, axis);
-      const float required = std::clamp(innerSize, sizes.min, std::max(sizes.min, sizes.flexible > 0.0f ? size : sizes.preferred));
+      const float required = std::clamp(innerSize, sizes.min,
+                                        std::max(sizes.min, sizes.flexible > 0.0f ? size : sizes.preferred));
       const float start = StartOffset(axis, required * scale);
       if (controlSize) {
         SetChildAlongAxis(child, axis, start, required, scale);

@@ -33,7 +33,10 @@ void LayoutGroup::Describe(ComponentDescriptor<LayoutGroup>& d) {
 }
 
 LayoutGroup::LayoutGroup(const LayoutGroup& other)
-    : Behaviour(other), ILayoutElement(other), ILayoutGroup(other), padding_(other.padding_),
+    : Behaviour(other),
+      ILayoutElement(other),
+      ILayoutGroup(other),
+      padding_(other.padding_),
       childAlignment_(other.childAlignment_) {}
 
 void LayoutGroup::SetPadding(RectOffset padding) {
@@ -41,8 +44,8 @@ void LayoutGroup::SetPadding(RectOffset padding) {
 }
 
 void LayoutGroup::SetPaddingRect(Rect padding) {
-  SetPadding(RectOffset{static_cast<int>(padding.x), static_cast<int>(padding.y), static_cast<int>(padding.width),
-                        static_cast<int>(padding.height)});
+  SetPadding(RectOffset{static_cast<int>(padding.x), static_cast<int>(padding.y),
+                        static_cast<int>(padding.width), static_cast<int>(padding.height)});
 }
 
 void LayoutGroup::SetChildAlignment(TextAnchor alignment) {
@@ -91,14 +94,16 @@ float LayoutGroup::StartOffset(int axis, float requiredSpaceWithoutPadding) cons
   return start + surplus * AlignmentOnAxis(axis);
 }
 
-void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, float size, float scaleFactor) const {
+void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, float size,
+                                    float scaleFactor) const {
   Vector2 sizeDelta = child.SizeDelta();
   sizeDelta[axis] = size;
   child.SetSizeDelta(sizeDelta);
   SetChildPositionAlongAxis(child, axis, pos, scaleFactor);
 }
 
-void LayoutGroup::SetChildPositionAlongAxis(RectTransform& child, int axis, float pos, float scaleFactor) const {
+void LayoutGroup::SetChildPositionAlongAxis(RectTransform& child, int axis, float pos,
+                                            float scaleFactor) const {
   // Anchored at the top-left corner, so insets count from the left and from the top.
   child.SetAnchorMin({0.0f, 1.0f});
   child.SetAnchorMax({0.0f, 1.0f});

@@ -80,7 +80,8 @@ class LayoutGroup : public Behaviour, public ILayoutElement, public ILayoutGroup
   float StartOffset(int axis, float requiredSpaceWithoutPadding) const;
   // Places child at pos from the left (axis 0) or top (axis 1) edge, sized to size (scaled by
   // scaleFactor when the group counts child scale); the overload without size keeps the size.
-  void SetChildAlongAxis(RectTransform& child, int axis, float pos, float size, float scaleFactor = 1.0f) const;
+  void SetChildAlongAxis(RectTransform& child, int axis, float pos, float size,
+                         float scaleFactor = 1.0f) const;
   void SetChildPositionAlongAxis(RectTransform& child, int axis, float pos, float scaleFactor = 1.0f) const;
 
   // Asks for a layout pass (a setting changed).

@@ -66,7 +66,8 @@ float Get(const RectTransform& rect, Property property, int axis) {
   // Graphics with a natural size answer at priority 0, as a text or an image itself would.
   if (property == Property::Preferred) {
     for (const Text* text : object->GetComponents<Text>()) {
-      if (text->IsActiveAndEnabled()) Consider(answer, axis == 0 ? text->PreferredWidth() : text->PreferredHeight(), 0);
+      if (text->IsActiveAndEnabled())
+        Consider(answer, axis == 0 ? text->PreferredWidth() : text->PreferredHeight(), 0);
     }
     for (const Image* image : object->GetComponents<Image>()) {
       if (image->IsActiveAndEnabled()) Consider(answer, ImagePreferred(*image, axis), 0);

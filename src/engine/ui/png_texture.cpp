@@ -5,8 +5,8 @@
 
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <limits>
+#include <sstream>
 #include <vector>
 
 #include "engine/log.h"
@@ -61,7 +61,9 @@ std::shared_ptr<Texture2D> PngTexture::ReadFile(const std::filesystem::path& fil
     Log::Error("[Texture] '{}' cannot be opened", file.string());
     return nullptr;
   }
-  const std::string contents{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+  std::ostringstream read;
+  read << stream.rdbuf();
+  const std::string contents = std::move(read).str();
   if (stream.bad()) {
     Log::Error("[Texture] '{}' cannot be read", file.string());
     return nullptr;

@@ -12,6 +12,7 @@
 #include "engine/resource_test_folder.h"
 #include "engine/runtime.h"
 #include "engine/ui/atlas_registration.h"
+#include "engine/ui/sprite_lookup.h"
 #include "engine/ui/texture_loader.h"
 
 namespace Engine {
@@ -34,13 +35,14 @@ std::span<const std::byte> Bytes(const std::string& text) {
 
 // 2 x 3, top row red and green, middle row blue and half-clear white, bottom row black and grey.
 const std::vector<unsigned char> kTopFirstRgba = {
-    255, 0, 0, 255, 0, 255, 0, 255,  //
-    0, 0, 255, 255, 255, 255, 255, 128,  //
-    0, 0, 0, 255, 90, 90, 90, 255,
+    255, 0, 0,   255, 0,   255, 0,   255,  //
+    0,   0, 255, 255, 255, 255, 255, 128,  //
+    0,   0, 0,   255, 90,  90,  90,  255,
 };
 
 TEST(PngTextureTest, TheTopRowOfTheFileIsTheTopRowOfTheTexture) {
-  const std::shared_ptr<Texture2D> texture = PngTexture::Decode(Bytes(WritePng(2, 3, 4, kTopFirstRgba)), "tiny");
+  const std::shared_ptr<Texture2D> texture =
+      PngTexture::Decode(Bytes(WritePng(2, 3, 4, kTopFirstRgba)), "tiny");
   ASSERT_NE(texture, nullptr);
   EXPECT_EQ(texture->Width(), 2);
   EXPECT_EQ(texture->Height(), 3);
@@ -49,11 +51,12 @@ TEST(PngTextureTest, TheTopRowOfTheFileIsTheTopRowOfTheTexture) {
     int x, y;
     Color32 color;
   } cases[] = {
-      {0, 2, {255, 0, 0, 255}},      {1, 2, {0, 255, 0, 255}},      // top row: highest y
-      {0, 1, {0, 0, 255, 255}},      {1, 1, {255, 255, 255, 128}},  //
-      {0, 0, {0, 0, 0, 255}},        {1, 0, {90, 90, 90, 255}},     // bottom row: y 0
+      {0, 2, {255, 0, 0, 255}}, {1, 2, {0, 255, 0, 255}},      // top row: highest y
+      {0, 1, {0, 0, 255, 255}}, {1, 1, {255, 255, 255, 128}},  //
+      {0, 0, {0, 0, 0, 255}},   {1, 0, {90, 90, 90, 255}},     // bottom row: y 0
   };
-  for (const Case& c : cases) EXPECT_EQ(texture->GetPixel(c.x, c.y), c.color) << c.x << "," << c.y;
+  for (const Case& c : cases)
+    EXPECT_EQ(texture->GetPixel(c.x, c.y), c.color) << c.x << "," << c.y;
 }
 
 TEST(PngTextureTest, PicturesWithoutAlphaOrColourBecomeOpaqueRgba) {
@@ -69,7 +72,8 @@ TEST(PngTextureTest, PicturesWithoutAlphaOrColourBecomeOpaqueRgba) {
       {"rgba", 4, {1, 2, 3, 4}, {1, 2, 3, 4}},
   };
   for (const Case& c : cases) {
-    const std::shared_ptr<Texture2D> texture = PngTexture::Decode(Bytes(WritePng(1, 1, c.channels, c.pixel)), c.label);
+    const std::shared_ptr<Texture2D> texture =
+        PngTexture::Decode(Bytes(WritePng(1, 1, c.channels, c.pixel)), c.label);
     ASSERT_NE(texture, nullptr) << c.label;
     EXPECT_EQ(texture->GetPixel(0, 0), c.expected) << c.label;
   }
@@ -100,8 +104,9 @@ TEST(PngTextureTest, EncodedTexturesDecodeToTheSamePixelsAndBytes) {
   Texture2D texture(5, 4);
   for (int y = 0; y < 4; ++y) {
     for (int x = 0; x < 5; ++x) {
-      texture.SetPixel(x, y, {static_cast<std::uint8_t>(x * 50), static_cast<std::uint8_t>(y * 60), 7,
-                              static_cast<std::uint8_t>(255 - x - y)});
+      texture.SetPixel(x, y,
+                       {static_cast<std::uint8_t>(x * 50), static_cast<std::uint8_t>(y * 60), 7,
+                        static_cast<std::uint8_t>(255 - x - y)});
     }
   }
   const std::string png = PngTexture::Encode(texture);
@@ -151,6 +156,7 @@ TEST(PngTextureTest, PngResourcesLoadAsTexturesNamedByTheirPath) {
   Resources::UnloadAll();
   EXPECT_EQ(texture->GetPixel(1, 2), (Color32{0, 255, 0, 255}));
   EXPECT_NE(TextureLoader::Load("Pictures/Tiny"), texture) << "loaded afresh";
+  SetSpriteLookup({});
 }
 
 }  // namespace

@@ -33,7 +33,31 @@ struct SymbolDeleter {
 };
 using Symbol = std::unique_ptr<QRcode, SymbolDeleter>;
 
+bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+struct InputDeleter {
+  void operator()(QRinput* input) const { QRinput_free(input); }
+};
+
+// Byte mode carries no character set: a scanner guesses one, and many guess Shift JIS for bytes
+// above 0x7F, turning Chinese into mojibake. An ECI header naming UTF-8 (designator 26) tells
+// them; pure ASCII needs none and keeps the smaller symbol without it.
+constexpr unsigned int kUtf8Eci = 26;
+
+Symbol EncodeUtf8(std::string_view text, QRecLevel level) {
+  const std::unique_ptr<QRinput, InputDeleter> input(QRinput_new2(0, level));
+  if (input == nullptr) return nullptr;
+  if (QRinput_appendECIheader(input.get(), kUtf8Eci) != 0) return nullptr;
+  if (QRinput_append(input.get(), QR_MODE_8, static_cast<int>(text.size()),
+                     reinterpret_cast<const unsigned char*>(text.data())) != 0)
+    return nullptr;
+  return Symbol(QRcode_encodeInput(input.get()));
+}
+
 Symbol EncodeSymbol(std::string_view text, QRecLevel level) {
+  if (!IsAscii(text)) return EncodeUtf8(text, level);
   // The string entry point stops at a NUL byte; such text goes in whole as 8-bit data.
   if (text.find('\0') != std::string_view::npos) {
     return Symbol(QRcode_encodeData(static_cast<int>(text.size()),
@@ -47,7 +71,8 @@ Symbol EncodeSymbol(std::string_view text, QRecLevel level) {
 
 }  // namespace
 
-std::shared_ptr<Texture2D> QRCodeTexture::Encode(std::string_view text, int moduleSize, const QRCodeStyle& style) {
+std::shared_ptr<Texture2D> QRCodeTexture::Encode(std::string_view text, int moduleSize,
+                                                 const QRCodeStyle& style) {
   if (text.empty()) {
     Log::Error("[QR] Cannot encode an empty text");
     return nullptr;

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,7 +35,8 @@ std::vector<std::string> Scan(const Texture2D& texture) {
   zbar::zbar_image_scanner_set_config(scanner, zbar::ZBAR_QRCODE, zbar::ZBAR_CFG_ENABLE, 1);
   zbar::zbar_image_t* image = zbar::zbar_image_create();
   zbar::zbar_image_set_format(image, zbar_fourcc('Y', '8', '0', '0'));
-  zbar::zbar_image_set_size(image, static_cast<unsigned>(texture.Width()), static_cast<unsigned>(texture.Height()));
+  zbar::zbar_image_set_size(image, static_cast<unsigned>(texture.Width()),
+                            static_cast<unsigned>(texture.Height()));
   zbar::zbar_image_set_data(image, grey.data(), grey.size(), nullptr);
   std::vector<std::string> texts;
   if (zbar::zbar_scan_image(scanner, image) > 0) {

@@ -113,7 +113,8 @@ void Scrollbar::UpdateDrag(const PointerEventData& eventData) {
   RectTransform* handle = HandleTransform();
   if (container == nullptr || handle == nullptr) return;
   Vector2 local{0.0f};
-  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*container, eventData.position, EventCamera(), local))
+  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*container, eventData.position, EventCamera(),
+                                                                local))
     return;
   const int axis = Axis();
   const Rect area = container->GetRect();
@@ -134,7 +135,8 @@ void Scrollbar::OnPointerDown(PointerEventData& eventData) {
   if (handle != nullptr &&
       RectTransformUtility::RectangleContainsScreenPoint(*handle, eventData.position, EventCamera())) {
     Vector2 local{0.0f};
-    if (RectTransformUtility::ScreenPointToLocalPointInRectangle(*handle, eventData.position, EventCamera(), local))
+    if (RectTransformUtility::ScreenPointToLocalPointInRectangle(*handle, eventData.position, EventCamera(),
+                                                                 local))
       offset_ = local - handle->GetRect().Center();
     return;
   }

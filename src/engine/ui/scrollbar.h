@@ -41,7 +41,9 @@ class Scrollbar : public Selectable, public IDragHandler {
   SceneObject* HandleRect() const { return handleRect_.Get(); }
   void SetHandleRect(SceneObject* handle);
   // 0 for a horizontal bar, 1 for a vertical one.
-  int Axis() const { return direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft ? 0 : 1; }
+  int Axis() const {
+    return direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft ? 0 : 1;
+  }
 
   void OnPointerDown(PointerEventData& eventData) override;
   void OnDrag(PointerEventData& eventData) override;
@@ -55,7 +57,9 @@ class Scrollbar : public Selectable, public IDragHandler {
   float Snapped(float value) const;
   void UpdateVisuals();
   void UpdateDrag(const PointerEventData& eventData);
-  bool Reversed() const { return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom; }
+  bool Reversed() const {
+    return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom;
+  }
   RectTransform* HandleTransform() const;
   RectTransform* ContainerRect() const;
 

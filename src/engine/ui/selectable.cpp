@@ -101,7 +101,8 @@ void Selectable::SetInteractable(bool interactable) {
   if (interactable_ == interactable) return;
   interactable_ = interactable;
   if (!interactable_ && hasSelection_) {
-    if (EventSystem* events = EventSystem::Current(); events != nullptr && events->SelectedObject() == &GetSceneObject())
+    if (EventSystem* events = EventSystem::Current();
+        events != nullptr && events->SelectedObject() == &GetSceneObject())
       events->SetSelectedObject(nullptr);
   }
   if (IsActiveAndEnabled()) EvaluateAndTransition();
@@ -260,7 +261,8 @@ Selectable* Selectable::FindSelectable(Vector3 direction) const {
   float bestScore = -std::numeric_limits<float>::infinity();
   Selectable* best = nullptr;
   for (Selectable* candidate : AllSelectables()) {
-    if (candidate == this || !candidate->IsInteractable() || candidate->navigationMode_ == NavigationMode::None)
+    if (candidate == this || !candidate->IsInteractable() ||
+        candidate->navigationMode_ == NavigationMode::None)
       continue;
     const Vector3 toCandidate = WorldCenter(*candidate) - from;
     const float ahead = glm::dot(direction, toCandidate);

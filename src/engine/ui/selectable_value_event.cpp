@@ -39,7 +39,8 @@ std::optional<EventArgument> Fit(const EventArgument& argument, EventArgumentKin
 }
 
 // The "arg" of a call into out (left empty when absent: a dynamic call); false on bad input.
-bool ReadArgument(const Json::JToken& token, TemplateReadContext& context, std::optional<EventArgument>& out) {
+bool ReadArgument(const Json::JToken& token, TemplateReadContext& context,
+                  std::optional<EventArgument>& out) {
   out.reset();
   if (token.IsNone()) return true;
   if (token.IsBool()) {
@@ -52,8 +53,8 @@ bool ReadArgument(const Json::JToken& token, TemplateReadContext& context, std::
       out.emplace(token.OptFloat());
     } else {
       long long integer = 0;
-      if (!TemplateValues::ReadInteger(token, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
-                                       integer, context))
+      if (!TemplateValues::ReadInteger(token, std::numeric_limits<int>::min(),
+                                       std::numeric_limits<int>::max(), integer, context))
         return false;
       out.emplace(static_cast<int>(integer));
     }
@@ -66,8 +67,9 @@ bool ReadArgument(const Json::JToken& token, TemplateReadContext& context, std::
 
 }  // namespace
 
-bool ValueEventCalls::AddCall(Component& target, std::string_view methodName, std::optional<EventArgument> argument,
-                              EventArgumentKind valueKind, std::string& error) {
+bool ValueEventCalls::AddCall(Component& target, std::string_view methodName,
+                              std::optional<EventArgument> argument, EventArgumentKind valueKind,
+                              std::string& error) {
   const ComponentClass* described = ComponentRegistry::Global().FindByType(typeid(target));
   if (described == nullptr) {
     error = fmt::format("{} is not a registered component class", TypeName(typeid(target)));
@@ -80,11 +82,11 @@ bool ValueEventCalls::AddCall(Component& target, std::string_view methodName, st
   }
   if (!argument && method->argument != EventArgumentKind::None) {
     // No constant: the method must take the value itself (an int value also serves a float).
-    const bool takesValue = method->argument == valueKind ||
-                            (valueKind == EventArgumentKind::Int && method->argument == EventArgumentKind::Float);
+    const bool takesValue = method->argument == valueKind || (valueKind == EventArgumentKind::Int &&
+                                                              method->argument == EventArgumentKind::Float);
     if (!takesValue) {
-      error = fmt::format("{}.{} takes {} but the event gives {} and the call has no \"arg\"", described->Name(),
-                          method->name, KindName(method->argument), KindName(valueKind));
+      error = fmt::format("{}.{} takes {} but the event gives {} and the call has no \"arg\"",
+                          described->Name(), method->name, KindName(method->argument), KindName(valueKind));
       return false;
     }
     calls_.push_back(Call{Handle<Component>(&target), method, EventArgument(), true});
@@ -139,8 +141,9 @@ bool ValueEventCalls::Read(const Json::JToken& token, ValueEventCalls& out, Even
     const std::optional<ReferenceTarget> target = context.Resolve(*call["target"]);
     if (!target) return;
     if (target->component == nullptr) {
-      context.Error(fmt::format("the target of '{}' names the object '{}' but no component; add \"component\"",
-                                method->AsString(), target->object->Name()));
+      context.Error(
+          fmt::format("the target of '{}' names the object '{}' but no component; add \"component\"",
+                      method->AsString(), target->object->Name()));
       return;
     }
     std::optional<EventArgument> argument;

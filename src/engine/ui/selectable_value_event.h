@@ -114,7 +114,8 @@ class ValueEvent {
 
 template <typename T>
 struct TemplateValue<ValueEvent<T>> {
-  static bool Read(const Json::JToken& token, ValueEvent<T>& out, TemplateReadContext& context, const FieldOptions&) {
+  static bool Read(const Json::JToken& token, ValueEvent<T>& out, TemplateReadContext& context,
+                   const FieldOptions&) {
     return ValueEventCalls::Read(token, out.MutableCalls(), ValueEvent<T>::kValueKind, context);
   }
   static void Remap(ValueEvent<T>& event, const ReferenceRemap& remap) { event.RemapReferences(remap); }

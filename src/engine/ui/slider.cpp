@@ -157,7 +157,8 @@ void Slider::UpdateDrag(const PointerEventData& eventData) {
   const Rect area = clickRect->GetRect();
   if (area.Size()[axis] <= 0.0f) return;
   Vector2 local{0.0f};
-  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*clickRect, eventData.position, EventCamera(), local))
+  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*clickRect, eventData.position, EventCamera(),
+                                                                local))
     return;
   local -= area.Position();
   const float along = Mathf::Clamp01((local - offset_)[axis] / area.Size()[axis]);
@@ -172,7 +173,8 @@ void Slider::OnPointerDown(PointerEventData& eventData) {
   if (handle != nullptr &&
       RectTransformUtility::RectangleContainsScreenPoint(*handle, eventData.position, EventCamera())) {
     Vector2 local{0.0f};
-    if (RectTransformUtility::ScreenPointToLocalPointInRectangle(*handle, eventData.position, EventCamera(), local))
+    if (RectTransformUtility::ScreenPointToLocalPointInRectangle(*handle, eventData.position, EventCamera(),
+                                                                 local))
       offset_ = local - handle->GetRect().Center();
     return;
   }

@@ -67,8 +67,12 @@ class Slider : public Selectable, public IDragHandler {
   float ClampValue(float value) const;
   void UpdateVisuals();
   void UpdateDrag(const PointerEventData& eventData);
-  int Axis() const { return direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft ? 0 : 1; }
-  bool Reversed() const { return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom; }
+  int Axis() const {
+    return direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft ? 0 : 1;
+  }
+  bool Reversed() const {
+    return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom;
+  }
   // The rect the pointer is measured against: the handle's parent, else the fill's.
   RectTransform* ClickRect() const;
 

@@ -79,11 +79,11 @@ SpriteAtlas::SpriteAtlas(const AtlasIndex& index, std::shared_ptr<Texture2D> tex
   texture_->filter = index.filter;
   for (const AtlasSpriteEntry& entry : index.sprites) {
     if (sprites_.contains(entry.name)) continue;  // the index parser already reported it
-    auto sprite = std::make_shared<Sprite>(
-        texture_,
-        Rect{static_cast<float>(entry.x), static_cast<float>(entry.y), static_cast<float>(entry.width),
-             static_cast<float>(entry.height)},
-        entry.pivot, index.pixelsPerUnit, entry.border);
+    auto sprite =
+        std::make_shared<Sprite>(texture_,
+                                 Rect{static_cast<float>(entry.x), static_cast<float>(entry.y),
+                                      static_cast<float>(entry.width), static_cast<float>(entry.height)},
+                                 entry.pivot, index.pixelsPerUnit, entry.border);
     sprite->name = entry.name;
     sprites_.emplace(entry.name, std::move(sprite));
     order_.push_back(entry.name);
@@ -117,7 +117,8 @@ std::vector<std::shared_ptr<Sprite>> SpriteAtlas::GetNumberedSprites(std::string
   });
   std::vector<std::shared_ptr<Sprite>> frames;
   frames.reserve(numbered.size());
-  for (const auto& [number, spriteName] : numbered) frames.push_back(sprites_.at(*spriteName));
+  for (const auto& [number, spriteName] : numbered)
+    frames.push_back(sprites_.at(*spriteName));
   return frames;
 }
 

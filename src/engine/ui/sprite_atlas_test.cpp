@@ -33,7 +33,8 @@ constexpr const char* kIndex = R"({"atlas": {"name": "Test", "texture": "Test.pn
 std::string Picture() {
   Texture2D texture(64, 32);
   for (int y = 0; y < 32; ++y) {
-    for (int x = 0; x < 64; ++x) texture.SetPixel(x, y, x < 32 ? Color32{255, 0, 0, 255} : Color32{0, 0, 255, 255});
+    for (int x = 0; x < 64; ++x)
+      texture.SetPixel(x, y, x < 32 ? Color32{255, 0, 0, 255} : Color32{0, 0, 255, 255});
   }
   return PngTexture::Encode(texture);
 }
@@ -47,7 +48,7 @@ class SpriteAtlasTest : public ::testing::Test {
     folder_.Write("Atlases/Test.png", Picture());
   }
   ~SpriteAtlasTest() override {
-    InstallAtlasSpriteLookup();
+    SetSpriteLookup({});
     Screen::Reset();
   }
 
@@ -134,8 +135,9 @@ TEST_F(SpriteAtlasTest, UnknownSpritesAndBrokenAtlasesAreLoggedAndGiveNull) {
 }
 
 TEST_F(SpriteAtlasTest, APictureOfAnotherSizeIsReportedAndSpritesClippedToIt) {
-  folder_.Write("Atlases/Small.atlas.json",
-                R"({"atlas": {"width": 64, "height": 32}, "sprites": [{"name": "wide", "rect": [0, 0, 64, 32]}]})");
+  folder_.Write(
+      "Atlases/Small.atlas.json",
+      R"({"atlas": {"width": 64, "height": 32}, "sprites": [{"name": "wide", "rect": [0, 0, 64, 32]}]})");
   Texture2D small(16, 16);
   folder_.Write("Atlases/Small.png", PngTexture::Encode(small));
   Resources::UnloadAll();
@@ -150,7 +152,8 @@ TEST_F(SpriteAtlasTest, APictureOfAnotherSizeIsReportedAndSpritesClippedToIt) {
 TEST_F(SpriteAtlasTest, NumberedSpritesComeInNumberOrder) {
   const std::shared_ptr<SpriteAtlas> atlas = SpriteAtlas::Load("Test");
   std::vector<std::string> names;
-  for (const auto& sprite : atlas->GetNumberedSprites("frame_")) names.push_back(sprite->name);
+  for (const auto& sprite : atlas->GetNumberedSprites("frame_"))
+    names.push_back(sprite->name);
   EXPECT_EQ(names, (std::vector<std::string>{"frame_1", "frame_2", "frame_10"}))
       << "frame_2b and the bare prefix are no frames";
   EXPECT_TRUE(atlas->GetNumberedSprites("walk_").empty());
@@ -162,8 +165,8 @@ TEST_F(SpriteAtlasTest, TemplateSpriteNamesResolveThroughTheLookup) {
     const char* name;
     const char* sprite;  // null: not found
   } cases[] = {
-      {"Test/panel", "panel"}, {"Test/icon", "icon"},   {"icon", "icon"},  // bare: the default atlas
-      {"test/icon", "icon"},   {"Test/nope", nullptr},  {"Other/icon", nullptr},
+      {"Test/panel", "panel"}, {"Test/icon", "icon"},  {"icon", "icon"},  // bare: the default atlas
+      {"test/icon", "icon"},   {"Test/nope", nullptr}, {"Other/icon", nullptr},
       {"Test/", nullptr},      {"/icon", nullptr},
   };
   for (const Case& c : cases) {
@@ -205,7 +208,8 @@ TEST_F(SpriteAtlasTest, ASlicedImageKeepsTheAtlasBorder) {
   const Vector4 inner = image->GetSprite()->InnerUV();
   EXPECT_EQ(inner, Vector4(8.0f / 64, 6.0f / 32, 22.0f / 64, 28.0f / 32));
   bool innerCornerUsed = false;
-  for (const UIVertex& vertex : mesh.vertices) innerCornerUsed |= vertex.uv0 == Vector2(inner.x, inner.y);
+  for (const UIVertex& vertex : mesh.vertices)
+    innerCornerUsed |= vertex.uv0 == Vector2(inner.x, inner.y);
   EXPECT_TRUE(innerCornerUsed);
 }
 

@@ -7,7 +7,8 @@
 namespace Engine {
 
 void ToggleGroup::Describe(ComponentDescriptor<ToggleGroup>& d) {
-  d.Field("allowSwitchOff", &ToggleGroup::allowSwitchOff_).Method("SetAllTogglesOff", &ToggleGroup::SetAllTogglesOff);
+  d.Field("allowSwitchOff", &ToggleGroup::allowSwitchOff_)
+      .Method("SetAllTogglesOff", &ToggleGroup::SetAllTogglesOff);
 }
 
 std::vector<Toggle*> ToggleGroup::Toggles() const {

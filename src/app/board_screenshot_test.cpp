@@ -1,0 +1,116 @@
+// The board as the window shows it, drawn by the GL renderer on a virtual display: a level just
+// spawned, then the same level with objects on the table. The pictures go to render-output/
+// (board-spawned.png, board-table.png) and to the files BOARD_SPAWNED_PNG and BOARD_TABLE_PNG
+// name, which is how the pictures in docs/ are made.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <set>
+
+#include "app/testing/menu_world.h"
+#include "engine/render/gl_renderer.h"
+#include "engine/render/png_file.h"
+#include "engine/render/xvfb_display.h"
+#include "engine/window/window.h"
+#include "game/table.h"
+
+namespace App::Testing {
+namespace {
+
+Engine::Testing::XvfbDisplay& Display() {
+  static Engine::Testing::XvfbDisplay display;
+  return display;
+}
+
+void Save(const Engine::RgbaImage& image, const char* name, const char* variable) {
+  ASSERT_TRUE(Engine::WritePng(std::filesystem::path("render-output") / name, image));
+  if (const char* extra = std::getenv(variable); extra != nullptr && *extra != '\0') {
+    ASSERT_TRUE(Engine::WritePng(extra, image));
+  }
+}
+
+int Difference(const std::uint8_t* a, const std::uint8_t* b) {
+  return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
+}
+
+class BoardScreenshotTest : public MenuWorld {
+ protected:
+  void SetUp() override {
+    if (!Display().Ready()) GTEST_SKIP() << "no X display and no Xvfb to start";
+    Engine::WindowOptions options;
+    options.width = kScreenWidth;
+    options.height = kScreenHeight;
+    options.hidden = true;
+    window_ = Engine::Window::Open(options);
+    if (!window_) GTEST_SKIP() << "no OpenGL 3.3 core context on this display";
+    if (Engine::Screen::Width() != kScreenWidth || Engine::Screen::Height() != kScreenHeight)
+      GTEST_SKIP() << "the display gave another window size";
+    renderer_ = std::make_unique<Engine::GlRenderer>();
+    ASSERT_TRUE(renderer_->Valid());
+  }
+  void TearDown() override {
+    renderer_.reset();
+    window_.reset();
+  }
+
+  Engine::RgbaImage Draw() {
+    renderer_->RenderFrame();
+    return renderer_->ReadPixels();
+  }
+
+  // Where slot i's centre is in the picture (rows counted from the top).
+  std::pair<int, int> SlotPixel(int slot) const {
+    const Engine::Vector3 at = BoardCamera().WorldToScreenPoint(*Game::Table::Ins()->SlotPosition(slot));
+    return {static_cast<int>(at.x), kScreenHeight - 1 - static_cast<int>(at.y)};
+  }
+
+  std::unique_ptr<Engine::Window> window_;
+  std::unique_ptr<Engine::GlRenderer> renderer_;
+};
+
+TEST_F(BoardScreenshotTest, ASpawnedLevelThenObjectsOnTheTable) {
+  StartGame();
+  ASSERT_TRUE(PlayLevel(38));  // 69 objects of eleven kinds
+  StepSeconds(1.0f);
+  const Engine::RgbaImage spawned = Draw();
+  Save(spawned, "board-spawned.png", "BOARD_SPAWNED_PNG");
+
+  // A pair and three single kinds: five of the seven slots taken.
+  auto visible = VisibleByKind();
+  std::vector<Game::MatchObject*> picks;
+  for (const auto& [kind, objects] : visible) {
+    if (picks.empty() && objects.size() >= 2) {
+      picks.push_back(objects[0]);
+      picks.push_back(objects[1]);
+    }
+  }
+  for (const auto& [kind, objects] : visible) {
+    if (picks.size() < 5 && (picks.empty() || kind != picks.front()->Type)) picks.push_back(objects.front());
+  }
+  ASSERT_EQ(picks.size(), 5u);
+  for (Game::MatchObject* pick : picks)
+    ASSERT_TRUE(TapAndLand(*pick) || pick->State() != Game::MatchState::Normal);
+  ASSERT_TRUE(StepUntil([this] { return NothingFlies(); }));
+  StepSeconds(0.3f);
+  ASSERT_EQ(Manager().TableState().Count(), 5);
+  const Engine::RgbaImage table = Draw();
+  Save(table, "board-table.png", "BOARD_TABLE_PNG");
+
+  // The taken slots show an object where the empty tray showed its slot mark; the others do not.
+  for (int slot = 0; slot < GameClient::GameModule::MaxTableCount; ++slot) {
+    const auto [x, y] = SlotPixel(slot);
+    ASSERT_TRUE(x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight)
+        << "slot " << slot << " is out of view";
+    const int change = Difference(spawned.At(x, y), table.At(x, y));
+    if (slot < 5)
+      EXPECT_GT(change, 60) << "slot " << slot << " shows no object";
+    else
+      EXPECT_LT(change, 10) << "slot " << slot << " should be empty";
+  }
+}
+
+}  // namespace
+}  // namespace App::Testing

@@ -1,0 +1,199 @@
+// The game played through the screen, headless: the scene "Menu", the real levels and templates,
+// the client from its start-up and the level flow. Every tap is a press and a release at the
+// projected centre of an object the player can see.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "app/star_timer.h"
+#include "app/testing/menu_world.h"
+#include "client/level_data.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "game/table.h"
+
+namespace App::Testing {
+namespace {
+
+using Game::GameState;
+using Game::MatchObject;
+using Game::MatchState;
+
+// The board's floor, inside its walls.
+constexpr float kFloorHalfWidth = 3.5f;
+constexpr float kFloorNear = -2.75f;
+constexpr float kFloorFar = 4.75f;
+constexpr float kLidHeight = 6.0f;
+
+class PlayThroughTest : public MenuWorld {
+ protected:
+  // Where the objects of the board are that are not where a player could reach them.
+  std::vector<std::string> OffTheBoard() const {
+    std::vector<std::string> problems;
+    // The table's row, on screen: the heap must stay above it.
+    const Engine::Vector3 slot =
+        BoardCamera().WorldToScreenPoint(*Game::Table::Ins()->SlotPosition(0) + Engine::Vector3(0, 0.5f, 0));
+    for (const MatchObject* matchObject : Manager().AllMatchObjects()) {
+      if (matchObject->State() != MatchState::Normal) continue;
+      const Engine::Vector3 at = matchObject->GetTransform().Position();
+      const Engine::Vector3 onScreen = BoardCamera().WorldToScreenPoint(at);
+      const std::string name = matchObject->GetSceneObject().Name();
+      if (std::abs(at.x) > kFloorHalfWidth || at.z < kFloorNear || at.z > kFloorFar || at.y < 0.0f ||
+          at.y > kLidHeight)
+        problems.push_back(name + " is off the floor");
+      else if (onScreen.x < 0.0f || onScreen.x > kScreenWidth || onScreen.y > kScreenHeight)
+        problems.push_back(name + " is out of view");
+      else if (onScreen.y < slot.y)  // screen y counts up from the bottom
+        problems.push_back(name + " lies over the table's row");
+    }
+    return problems;
+  }
+
+  int CountIn(MatchState state) const {
+    int count = 0;
+    for (const MatchObject* matchObject : Manager().AllMatchObjects())
+      count += matchObject->State() == state ? 1 : 0;
+    return count;
+  }
+};
+
+TEST_F(PlayThroughTest, WinningLevelOneRecordsItAndTheNextLevelFollows) {
+  StartGame();
+  EXPECT_EQ(Manager().Level(), 1);
+  EXPECT_EQ(module_->NowLevel(), 1);
+  EXPECT_EQ(Manager().AllMatchObjects().size(), module_->FindLevel(1)->MatchTypes.size());
+  EXPECT_EQ(OffTheBoard(), std::vector<std::string>{});
+
+  ASSERT_TRUE(PlayToWin(40));
+  EXPECT_EQ(Manager().DisappearCount(), 9);
+  EXPECT_EQ(module_->UnlockedLevel(), 2);
+  // Played in seconds of an 85-second star time.
+  EXPECT_EQ(module_->GetLevelStar(1), 3);
+
+  // The won board stays a moment, then level 2 drops.
+  EXPECT_EQ(flow_->Next(), LevelFlow::Pending::NextLevel);
+  EXPECT_LE(flow_->SecondsLeft(), LevelFlow::kNextLevelDelay);
+  StepSeconds(flow_->SecondsLeft() - 0.2f);
+  EXPECT_EQ(Manager().Level(), 1);
+  EXPECT_EQ(Manager().State(), GameState::End);
+  StepSeconds(0.3f);
+  EXPECT_EQ(Manager().Level(), 2);
+  EXPECT_EQ(module_->NowLevel(), 2);
+  ASSERT_TRUE(WaitPlaying());
+  EXPECT_EQ(Manager().AllMatchObjects().size(), module_->FindLevel(2)->MatchTypes.size());
+}
+
+TEST_F(PlayThroughTest, SevenDifferentKindsFillTheTableLoseAndTheLevelStartsAgain) {
+  StartGame();
+  constexpr int kLevel = 18;  // eight kinds
+  ASSERT_TRUE(PlayLevel(kLevel));
+
+  std::set<Game::MatchType> taken;
+  while (static_cast<int>(taken.size()) < GameClient::GameModule::MaxTableCount) {
+    MatchObject* pick = nullptr;
+    for (const auto& [kind, objects] : VisibleByKind()) {
+      if (!taken.contains(kind)) {
+        pick = objects.front();
+        break;
+      }
+    }
+    ASSERT_NE(pick, nullptr) << "no new kind in view after " << taken.size();
+    taken.insert(pick->Type);
+    ASSERT_TRUE(TapAndLand(*pick));
+  }
+  EXPECT_EQ(Manager().State(), GameState::End);
+  EXPECT_EQ(Manager().TableState().Count(), GameClient::GameModule::MaxTableCount);
+  EXPECT_TRUE(module_->IsShowProFailed()) << "the first loss offers the revival";
+  EXPECT_EQ(module_->UnlockedLevel(), kLevel);
+
+  EXPECT_EQ(flow_->Next(), LevelFlow::Pending::Restart);
+  StepSeconds(LevelFlow::kRestartDelay + 0.1f);
+  EXPECT_EQ(Manager().Level(), kLevel);
+  EXPECT_TRUE(Manager().TableState().IsEmpty());
+  ASSERT_TRUE(WaitPlaying());
+  EXPECT_EQ(CountIn(MatchState::Normal), static_cast<int>(module_->FindLevel(kLevel)->MatchTypes.size()));
+}
+
+TEST_F(PlayThroughTest, EachPropActsThroughTheGameModuleAndTheLevelCanStillBeWon) {
+  StartGame();
+
+  // Revert: nothing to take back, then the last settled object goes back onto the board.
+  EXPECT_FALSE(module_->RevertOpt());
+  MatchObject* first = VisibleByKind().begin()->second.front();
+  ASSERT_TRUE(TapAndLand(*first));
+  ASSERT_TRUE(module_->RevertOpt());
+  EXPECT_TRUE(Manager().TableState().IsEmpty());
+  EXPECT_EQ(first->State(), MatchState::Normal);
+  StepSeconds(2.0f);
+  EXPECT_TRUE(first->Collider()->Enabled());
+  EXPECT_FALSE(first->Rig()->IsKinematic());
+
+  // Auto-dismiss: one object on the table, the other two of its kind come from the board.
+  auto visible = VisibleByKind();
+  MatchObject* second = visible.begin()->second.front();
+  const Game::MatchType kind = second->Type;
+  ASSERT_TRUE(TapAndLand(*second));
+  ASSERT_TRUE(module_->AutoDis());
+  EXPECT_EQ(Manager().TableState().Count(), 3);
+  ASSERT_TRUE(StepUntil([this] { return Manager().DisappearCount() == 3; }));
+  EXPECT_TRUE(Manager().TableState().IsEmpty());
+  for (const MatchObject* matchObject : Manager().AllMatchObjects()) {
+    if (matchObject->Type == kind) {
+      EXPECT_EQ(matchObject->State(), MatchState::Gone);
+    }
+  }
+
+  // Reposition: every board object is dropped again, one by one; a second one waits its turn.
+  ASSERT_TRUE(module_->RePos());
+  EXPECT_TRUE(Manager().IsRepositioning());
+  EXPECT_FALSE(module_->RePos());
+  ASSERT_TRUE(StepUntil([this] { return !Manager().IsRepositioning(); }));
+  StepSeconds(1.5f);
+  EXPECT_EQ(CountIn(MatchState::Normal), 6);
+  for (const MatchObject* matchObject : Manager().AllMatchObjects()) {
+    if (matchObject->State() == MatchState::Normal) {
+      EXPECT_TRUE(matchObject->GetSceneObject().ActiveSelf());
+    }
+  }
+  EXPECT_EQ(OffTheBoard(), std::vector<std::string>{});
+
+  ASSERT_TRUE(PlayToWin(30));
+  EXPECT_EQ(module_->UnlockedLevel(), 2);
+}
+
+// The largest level of each layout: everything dropped lands on the floor, in view, above the
+// table's row.
+TEST_F(PlayThroughTest, EveryLayoutKeepsItsLargestLevelOnTheBoardAndInView) {
+  struct Case {
+    const char* layout;
+    int level;
+  };
+  const Case cases[] = {{"SpawnSpace_1", 4},  {"SpawnSpace_2", 45}, {"SpawnSpace_3", 38},
+                        {"SpawnSpace_4", 64}, {"SpawnSpace_5", 99}, {"SpawnSpace_6", 119}};
+  StartGame();
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.layout);
+    const GameClient::LevelData* level = module_->FindLevel(each.level);
+    ASSERT_NE(level, nullptr);
+    ASSERT_EQ(level->SpawnSpaceName, each.layout);
+    ASSERT_TRUE(PlayLevel(each.level));
+    StepSeconds(2.0f);
+    EXPECT_EQ(CountIn(MatchState::Normal), static_cast<int>(level->MatchTypes.size()));
+    EXPECT_EQ(OffTheBoard(), std::vector<std::string>{});
+    EXPECT_FALSE(VisibleByKind().empty());
+  }
+}
+
+TEST(StarTimerTest, StarsByTheShareOfTimeLeft) {
+  const struct {
+    float fill;
+    int stars;
+  } cases[] = {{1.0f, 3}, {0.75f, 3}, {0.74f, 2}, {0.5f, 2}, {0.49f, 1}, {0.25f, 1}, {0.24f, 0}, {-0.1f, 0}};
+  for (const auto& each : cases)
+    EXPECT_EQ(StarTimer::StarsFor(each.fill), each.stars) << each.fill;
+}
+
+}  // namespace
+}  // namespace App::Testing

@@ -1,0 +1,203 @@
+#pragma once
+// What the app's tests share: the game as the executable starts it, without a window. An engine
+// runtime with its services and a scripted pointer, the real resources folder, the scene "Menu",
+// the client from its start-up (with a fresh save folder, so progress starts at level 1) and the
+// level flow. Taps go through the screen: a visible object's centre is projected with the board
+// camera, and the pointer presses and releases there, so the event system and the physics
+// raycaster decide what was hit.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/app_bootstrap.h"
+#include "app/level_flow.h"
+#include "client/client.h"
+#include "client/game_module.h"
+#include "engine/camera.h"
+#include "engine/engine_services.h"
+#include "engine/event_system.h"
+#include "engine/input_scripted.h"
+#include "engine/input_state.h"
+#include "engine/platform.h"
+#include "engine/platform_screen.h"
+#include "engine/preferences.h"
+#include "engine/raycaster.h"
+#include "engine/resources.h"
+#include "engine/runtime.h"
+#include "engine/scene_file.h"
+#include "engine/transform.h"
+#include "foundation/security/cipher_keys.h"
+#include "foundation/storage/cache_file.h"
+#include "game/game_manager.h"
+#include "game/match_object.h"
+
+namespace App::Testing {
+
+// The window's size: the board is laid out for a portrait phone.
+inline constexpr int kScreenWidth = 540;
+inline constexpr int kScreenHeight = 960;
+
+// This process's save folder; CacheFile fixes its root at first use, so every test of the binary
+// shares it and empties it first.
+inline const std::filesystem::path& SaveFolder() {
+  static const std::filesystem::path folder = [] {
+    const auto path = std::filesystem::temp_directory_path() / ("app_tests_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(path);
+    Engine::Application::SetPersistentDataPath(path);
+    return path;
+  }();
+  return folder;
+}
+
+class MenuWorld : public testing::Test {
+ protected:
+  static constexpr float kFrame = 1.0f / 60.0f;
+
+  MenuWorld() {
+    const std::filesystem::path& folder = SaveFolder();
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+      std::filesystem::remove_all(entry.path());
+    TavPlugin::CacheFile::Clear();
+    Engine::Preferences::Default().Load(folder);
+    Engine::Application::SetResourcesFolder(GAME_RESOURCES_DIR);
+    TavPlugin::Security::CipherKeys::SetResourcesDir(GAME_RESOURCES_DIR);
+    Engine::Screen::SetSize(kScreenWidth, kScreenHeight);
+    input_.AddSource(script_);
+    RegisterComponents();
+    Engine::InstallSceneFileLoader(runtime_);
+  }
+  ~MenuWorld() override {
+    input_.RemoveSource(script_);
+    GameManager::SetLinks({});
+    Engine::Resources::UnloadAll();
+    Engine::Application::SetResourcesFolder({});
+    Engine::Screen::Reset();
+  }
+
+  // "Menu", the client's start-up and the first level, as far as Playing.
+  void StartGame() {
+    runtime_.LoadScene("Menu");
+    runtime_.Step(kFrame);
+    ASSERT_NE(GameManager::Ins(), nullptr) << "the scene Menu has no game manager";
+    bool ready = false;
+    client_ = StartClient([&ready](std::exception_ptr error) {
+      EXPECT_FALSE(error) << "the client's start-up failed";
+      ready = true;
+    });
+    ASSERT_NE(client_, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return ready; }, 600)) << "the client did not start";
+    module_ = client_->Game();
+    ASSERT_NE(module_, nullptr);
+    flow_ = StartLevels(*client_);
+    ASSERT_NE(flow_, nullptr);
+    ASSERT_TRUE(WaitPlaying());
+  }
+
+  GameManager& Manager() const { return *GameManager::Ins(); }
+  Engine::Camera& BoardCamera() const { return *Engine::Camera::Main(); }
+
+  bool StepUntil(const std::function<bool()>& done, int maxFrames = 600) {
+    for (int frame = 0; frame < maxFrames; ++frame) {
+      if (done()) return true;
+      runtime_.Step(kFrame);
+    }
+    return done();
+  }
+  void StepSeconds(float seconds) { runtime_.RunFrames(static_cast<int>(seconds / kFrame) + 1, kFrame); }
+
+  // Every space has dropped, and the drops have had a moment to settle.
+  bool WaitPlaying() {
+    if (!StepUntil([this] { return Manager().State() == Game::GameState::Playing; }, 1200)) return false;
+    StepSeconds(1.5f);
+    return true;
+  }
+  bool NothingFlies() const { return !Manager().TableState().AnyFlying(); }
+
+  // A level above the unlocked one, reached through the game module as a player who got there.
+  bool PlayLevel(int level) {
+    if (module_->UnlockedLevel() < level) module_->SetUnlockedLevel(level);
+    return module_->LoadLevel(level) && WaitPlaying();
+  }
+
+  // The screen point of an object's centre when the pointer there hits that object first.
+  std::optional<Engine::Vector2> VisiblePoint(const Game::MatchObject& matchObject) const {
+    const Engine::Vector3 point = BoardCamera().WorldToScreenPoint(matchObject.GetTransform().Position());
+    if (point.z <= 0.0f || point.x < 0.0f || point.y < 0.0f || point.x >= kScreenWidth ||
+        point.y >= kScreenHeight)
+      return std::nullopt;
+    std::vector<Engine::RaycastResult> hits;
+    Engine::EventSystem::Current()->RaycastAll({point.x, point.y}, hits);
+    if (hits.empty() || hits.front().object.Get() != &matchObject.GetSceneObject()) return std::nullopt;
+    return Engine::Vector2(point.x, point.y);
+  }
+
+  // The board objects the player can see, by kind.
+  std::map<Game::MatchType, std::vector<Game::MatchObject*>> VisibleByKind() const {
+    std::map<Game::MatchType, std::vector<Game::MatchObject*>> visible;
+    for (Game::MatchObject* matchObject : Manager().AllMatchObjects()) {
+      if (matchObject->State() == Game::MatchState::Normal && VisiblePoint(*matchObject))
+        visible[matchObject->Type].push_back(matchObject);
+    }
+    return visible;
+  }
+
+  // Presses and releases over the object, then lets it fly to its slot; false when the tap did
+  // not send it to the table.
+  bool TapAndLand(Game::MatchObject& matchObject) {
+    const std::optional<Engine::Vector2> point = VisiblePoint(matchObject);
+    if (!point) return false;
+    script_.Tap(*point);
+    runtime_.RunFrames(3, kFrame);
+    if (matchObject.State() == Game::MatchState::Normal) return false;
+    return StepUntil([this] { return NothingFlies(); });
+  }
+
+  // Clears the board as a careful player would: always the kind that is most on the table, else
+  // any kind in view. False when the level did not end in a win within the taps allowed.
+  bool PlayToWin(int maxTaps) {
+    for (int tap = 0; tap < maxTaps && Manager().State() == Game::GameState::Playing; ++tap) {
+      auto visible = VisibleByKind();
+      if (visible.empty()) {
+        // Whatever is left may still be rolling behind another object.
+        StepSeconds(0.5f);
+        visible = VisibleByKind();
+        if (visible.empty()) return false;
+      }
+      std::map<Game::MatchType, int> onTable;
+      for (const Game::MatchObject* onSlot : Manager().TableMatchObjects())
+        ++onTable[onSlot->Type];
+      Game::MatchObject* pick = visible.begin()->second.front();
+      int best = -1;
+      for (const auto& [kind, objects] : visible) {
+        const int count = onTable.contains(kind) ? onTable[kind] : 0;
+        if (count > best) {
+          best = count;
+          pick = objects.front();
+        }
+      }
+      if (!TapAndLand(*pick)) return false;
+      runtime_.RunFrames(20, kFrame);  // the triple's shrink
+    }
+    return StepUntil([this] { return Manager().State() == Game::GameState::End; }) &&
+           Manager().TableState().IsEmpty();
+  }
+
+  Engine::InputState input_;
+  Engine::ScriptedInput script_;
+  Engine::Runtime runtime_;
+  Engine::EngineServices services_{runtime_, &input_};
+
+  GameClient::Client* client_ = nullptr;
+  GameClient::GameModule* module_ = nullptr;
+  LevelFlow* flow_ = nullptr;
+};
+
+}  // namespace App::Testing
