@@ -5,6 +5,7 @@
 
 #include "engine/engine_services.h"
 #include "engine/input.h"
+#include "engine/ui/input_field.h"
 #include "engine/log.h"
 #include "engine/platform.h"
 #include "engine/render/gl_renderer.h"
@@ -23,6 +24,10 @@ AppLoop::AppLoop(Runtime& runtime, AppLoopOptions options) : runtime_(runtime), 
     input_.SetMetrics(window_->Metrics());
     SDL_GameControllerEventState(SDL_ENABLE);
     eventsAvailable_ = true;
+    // SDL delivers text only while text input is on: on while a field has the focus, so that
+    // letters typed elsewhere stay plain key presses.
+    SDL_StopTextInput();
+    InputField::SetTextInputHandler([](bool active) { active ? SDL_StartTextInput() : SDL_StopTextInput(); });
   } else {
     renderer_ = std::make_unique<NullRenderer>();
     if (!options_.headless) Log::Info("[Window] running headless");
@@ -41,6 +46,7 @@ AppLoop::~AppLoop() {
   runtime_.RemoveSystem(renderSystem_);
   if (inputSystem_ != 0) runtime_.RemoveSystem(inputSystem_);
   Input::Current().RemoveSource(input_);
+  if (eventsAvailable_) InputField::SetTextInputHandler(nullptr);
   renderer_.reset();  // its GL objects go before the context
   window_.reset();
 }
@@ -89,6 +95,13 @@ void AppLoop::PumpEvents() {
         break;
       case SDL_APP_DIDENTERFOREGROUND:
         runtime_.Pause(false);
+        break;
+      // Typed text and the IME's composition go to the focused input field.
+      case SDL_TEXTINPUT:
+        InputField::RouteTextInput(event.text.text);
+        break;
+      case SDL_TEXTEDITING:
+        InputField::RouteComposition(event.edit.text);
         break;
       case SDL_CONTROLLERDEVICEADDED:
         // Opened controllers report button events; the handle lives as long as SDL does.
