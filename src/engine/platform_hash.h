@@ -1,6 +1,5 @@
 #pragma once
-// SHA-256 and HMAC-SHA-256, enough for deriving ids; the engine layer sits below the foundation's
-// cipher library and cannot use it.
+// SHA-256 and HMAC-SHA-256 (OpenSSL), enough for deriving device ids.
 
 #include <array>
 #include <cstdint>
