@@ -40,6 +40,8 @@ function(game_library name)
     gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST TEST_PREFIX "${name}." NO_PRETTY_VALUES
       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
       # No test may touch the real data folder of the person running it.
-      PROPERTIES ENVIRONMENT "TZ=UTC;GAME_PERSISTENT_DIR=${CMAKE_CURRENT_BINARY_DIR}/test-data/${name}")
+      # (two properties: a ';' inside one value would split it into two arguments here)
+      PROPERTIES ENVIRONMENT "TZ=UTC"
+      ENVIRONMENT_MODIFICATION "GAME_PERSISTENT_DIR=set:${CMAKE_CURRENT_BINARY_DIR}/test-data/${name}")
   endif()
 endfunction()

@@ -17,6 +17,12 @@
 #include "engine/window/window.h"
 #include "game/table.h"
 
+// libdbus keeps a buffer for the process once SDL's video has talked to the session bus: the
+// library's own one-time allocation, which the leak checker of the sanitizer build must not count.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so\n";
+}
+
 namespace App::Testing {
 namespace {
 
