@@ -99,7 +99,9 @@ TEST_F(UiRenderTest, ACanvasDrawsOverTheSceneWithSlicingFillsMasksAndRawImages) 
   raw->SetTexture(picture);
 
   runtime.Step(0.016f);
-  const std::filesystem::path png = std::filesystem::path(GAME_SOURCE_DIR) / "docs" / "ui-sample.png";
+  // docs/ui-sample.png is the showcase's (ui_showcase_render_test.cpp); this frame is for looking
+  // at when a sample here fails.
+  const std::filesystem::path png = std::filesystem::path("render-output") / "ui-render.png";
   renderer_->RequestScreenshot(png);
   renderer_->RenderFrame();
   ASSERT_TRUE(std::filesystem::exists(png));
