@@ -5,24 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "game/testing/table_kinds.h"
+
 namespace Game {
 namespace {
 
-// Kinds by letter: A is kind 0, B kind 1 ...
-constexpr MatchType A = MatchType::Apple;
-constexpr MatchType B = MatchType::Blueberry;
-constexpr MatchType C = MatchType::Basketball;
-constexpr MatchType D = MatchType::Battery;
-constexpr MatchType E = MatchType::Beachball;
-constexpr MatchType F = MatchType::Brain;
-constexpr MatchType G = MatchType::Cabbage;
-
-std::string Kinds(const TableModel& table) {
-  std::string kinds;
-  for (const TableModel::Item& item : table.Items())
-    kinds += static_cast<char>('A' + static_cast<int>(item.type));
-  return kinds;
-}
+using namespace Testing;
 
 struct Case {
   const char* name;
@@ -38,12 +26,7 @@ class AutoDismissTest : public testing::TestWithParam<Case> {};
 TEST_P(AutoDismissTest, ForcesWhatCompletesATriple) {
   const Case& c = GetParam();
   TableModel table;
-  int id = 100;
-  for (const MatchType kind : c.table) {
-    ASSERT_TRUE(table.Insert(id, kind));
-    ASSERT_TRUE(table.Land(id, 1000));
-    ++id;
-  }
+  ASSERT_NO_FATAL_FAILURE(Settle(table, c.table));
   std::vector<BoardObject> board;
   for (std::size_t index = 0; index < c.board.size(); ++index)
     board.push_back({static_cast<int>(index), c.board[index]});

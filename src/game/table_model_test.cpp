@@ -7,37 +7,12 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "game/testing/table_kinds.h"
 
 namespace Game {
 namespace {
 
-// Kinds by letter: A is kind 0, B kind 1 ...
-constexpr MatchType A = MatchType::Apple;
-constexpr MatchType B = MatchType::Blueberry;
-constexpr MatchType C = MatchType::Basketball;
-constexpr MatchType D = MatchType::Battery;
-constexpr MatchType E = MatchType::Beachball;
-constexpr MatchType F = MatchType::Brain;
-constexpr MatchType G = MatchType::Cabbage;
-constexpr MatchType H = MatchType::Clock;
-
-// The kinds on the table, left to right, as letters.
-std::string Kinds(const TableModel& table) {
-  std::string kinds;
-  for (const TableModel::Item& item : table.Items())
-    kinds += static_cast<char>('A' + static_cast<int>(item.type));
-  return kinds;
-}
-
-// Fills a table with landed items of the given kinds (ids 100, 101, ...).
-void Settle(TableModel& table, const std::vector<MatchType>& kinds, int spawned = 1000) {
-  int id = 100 + table.Count();
-  for (const MatchType kind : kinds) {
-    ASSERT_TRUE(table.Insert(id, kind));
-    ASSERT_TRUE(table.Land(id, spawned));
-    ++id;
-  }
-}
+using namespace Testing;
 
 struct InsertCase {
   const char* name;

@@ -53,6 +53,46 @@ def turn_y_to(d):
     return [tilt, heading, 0]
 
 
+def cross(a, b):
+    return [a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]]
+
+
+def add(a, b, scale=1.0):
+    return [x + scale * y for x, y in zip(a, b)]
+
+
+def frame_rotation(x_axis, y_axis):
+    """Euler degrees (applied Z, then X, then Y) that turn the shape's X and Y axes onto the two
+    given perpendicular directions (Z follows)."""
+    x_axis, y_axis = normalize(x_axis), normalize(y_axis)
+    z_axis = cross(x_axis, y_axis)
+    # The columns of the rotation are the images of X, Y and Z; it is Ry * Rx * Rz.
+    m = [[x_axis[i], y_axis[i], z_axis[i]] for i in range(3)]
+    a = math.asin(max(-1.0, min(1.0, -m[1][2])))
+    b = math.atan2(m[0][2], m[2][2])
+    c = math.atan2(m[1][0], m[1][1])
+    return [math.degrees(a), math.degrees(b), math.degrees(c)]
+
+
+def lathe_surface(profile, y):
+    """The radius and the slope dr/dy of a lathe profile at height y."""
+    for (r0, y0), (r1, y1) in zip(profile, profile[1:]):
+        if min(y0, y1) <= y <= max(y0, y1) and y0 != y1:
+            slope = (r1 - r0) / (y1 - y0)
+            return r0 + slope * (y - y0), slope
+    return 0.0, 0.0
+
+
+def rotate(euler, v):
+    """v turned by Euler degrees (applied Z, then X, then Y)."""
+    a, b, c = (math.radians(e) for e in euler)
+    x, y, z = v
+    x, y = x * math.cos(c) - y * math.sin(c), x * math.sin(c) + y * math.cos(c)
+    y, z = y * math.cos(a) - z * math.sin(a), y * math.sin(a) + z * math.cos(a)
+    x, z = x * math.cos(b) + z * math.sin(b), -x * math.sin(b) + z * math.cos(b)
+    return [x, y, z]
+
+
 def on_sphere(radius, theta, phi):
     """The point at polar angle theta (from +Y) and azimuth phi (from +Z towards +X)."""
     return [radius * math.sin(theta) * math.sin(phi), radius * math.cos(theta),
@@ -266,19 +306,51 @@ def Pumpkin():
 
 @kind(26)
 def StarFruit():
-    # A carambola lying along its length, turned towards the camera so that the star of its
-    # cross-section shows: five smooth ridges round a core.
-    heading = 55
-    axis = [math.cos(math.radians(heading)), 0, -math.sin(math.radians(heading))]
-    parts = [part("ellipsoid", "#D6DA3A", radii=[0.46, 0.17, 0.17], segments=20, rings=10,
-                  rotation=[0, heading, 0])]
+    # A carambola lying on its side, its near end turned towards the camera so that the star of
+    # its cross-section shows, and a slice of it in front: the pale five-pointed face says what
+    # the fruit is.
+    skin = "#EBD12F"
+    axis = normalize([0.45, 0.55, -0.7])
+    side = normalize(cross([0, 1, 0], axis))
+    up = cross(axis, side)
+    centre = [-0.1, 0.06, 0.12]
+    length = 0.42  # half the fruit's length
+    core = 0.19
+    parts = [part("ellipsoid", skin, radii=[core, length * 0.97, core], segments=20, rings=12,
+                  position=centre, rotation=frame_rotation(side, axis))]
+    # Five fins, each on one side of the axis only, so the section has five points and five
+    # valleys; each fin's far side stays inside the core.
+    offset, reach, thickness = 0.075, 0.265, 0.095
     for i in range(5):
-        spin = 72 * i + 90
-        parts.append(part("ellipsoid", "#E2E64A" if i % 2 else "#CDD236", radii=[0.46, 0.3, 0.07],
-                          segments=20, rings=10, rotation=[spin, heading, 0]))
-    tip = [c * 0.47 for c in axis]
-    parts.append(part("cylinder", "#7A5A2A", radius=0.02, height=0.08, segments=6,
-                      position=[-tip[0], 0, -tip[2]], rotation=[0, heading, 90]))
+        a = 2 * math.pi * i / 5 + 0.35
+        out = add([math.cos(a) * c for c in side], up, math.sin(a))
+        across = cross(axis, out)
+        parts.append(part("ellipsoid", skin if i % 2 else "#E4CA2A", radii=[thickness, length, reach],
+                          segments=20, rings=12, position=add(centre, out, offset),
+                          rotation=frame_rotation(across, axis)))
+    parts.append(part("cylinder", "#7A5A2A", radius=0.022, topRadius=0.016, height=0.08, segments=6,
+                      position=add(centre, axis, -(length + 0.02)), rotation=turn_y_to(axis)))
+
+    # The slice: a rounded five-pointed outline, a greener rind round pale flesh.
+    def outline(tip, valley, steps=60):
+        points = []
+        for i in range(steps):
+            t = 2 * math.pi * i / steps
+            rr = valley + (tip - valley) * ((1 + math.cos(5 * t)) / 2) ** 1.6
+            points.append([rr * math.sin(t), rr * math.cos(t)])
+        return points
+    slice_at, slice_turn = [0.25, -0.22, -0.24], [30, -15, 8]
+    parts.append(part("extrude", "#D6C430", outline=outline(0.21, 0.12), depth=0.07,
+                      position=slice_at, rotation=slice_turn))
+    parts.append(part("extrude", "#F7E98E", outline=outline(0.19, 0.105), depth=0.076,
+                      position=slice_at, rotation=slice_turn))
+    # Brown seeds round the middle, between the points.
+    for i in range(5):
+        a = 2 * math.pi * (i + 0.5) / 5
+        local = [0.055 * math.sin(a), 0.055 * math.cos(a), -0.04]
+        parts.append(part("ellipsoid", "#8A6A2A", radii=[0.014, 0.024, 0.006], segments=8, rings=4,
+                          position=add(slice_at, rotate(slice_turn, local)),
+                          rotation=[slice_turn[0], slice_turn[1], slice_turn[2] - math.degrees(a)]))
     return parts, hull_collider()
 
 
@@ -310,50 +382,139 @@ def WaterMelon():
 
 @kind(20)
 def Peanut():
-    profile = [[0, -0.48], [0.12, -0.45], [0.2, -0.36], [0.22, -0.22], [0.18, -0.07], [0.16, 0.02],
-               [0.19, 0.13], [0.22, 0.27], [0.19, 0.4], [0.11, 0.47], [0, 0.49]]
-    parts = [part("lathe", "#D8AE6E", profile=profile, segments=20, rotation=[0, 0, 90])]
-    # The net of ridges on the shell.
-    for i in range(8):
-        a = 2 * math.pi * i / 8
-        for x, rr, length in ((-0.26, 0.21, 0.26), (0.24, 0.215, 0.28)):
-            parts.append(part("capsule", "#B88B4E", radius=0.018, height=length, segments=6, rings=2,
-                              position=[x, rr * math.cos(a), rr * math.sin(a)], rotation=[0, 0, 90]))
+    # A two-lobed shell with a waist; the net on the shell is drawn as shallow, slightly darker
+    # patches in staggered rows, so the paler lattice between them reads as the ridges.
+    shell, patch = "#D9AE6C", "#C79B58"
+    profile = [[0, -0.47], [0.1, -0.455], [0.17, -0.41], [0.212, -0.33], [0.225, -0.24],
+               [0.208, -0.14], [0.172, -0.055], [0.16, 0.0], [0.172, 0.06], [0.212, 0.15],
+               [0.232, 0.25], [0.222, 0.35], [0.185, 0.42], [0.115, 0.465], [0.045, 0.482], [0, 0.485]]
+    turn = math.radians(-14)
+
+    def place(v):
+        # The shell lies along X (profile y to -X), turned a little about Y.
+        x, y, z = -v[1], v[0], v[2]
+        return [x * math.cos(turn) + z * math.sin(turn), y, -x * math.sin(turn) + z * math.cos(turn)]
+    parts = [part("lathe", shell, profile=profile, segments=26,
+                  rotation=frame_rotation(place([1, 0, 0]), place([0, 1, 0])))]
+    rows = [y / 100 for y in range(-40, 43, 7) if abs(y) > 6]
+    for row, y in enumerate(rows):
+        rr, slope = lathe_surface(profile, y)
+        count = 9
+        for i in range(count):
+            a = 2 * math.pi * (i + 0.5 * (row % 2)) / count
+            normal = normalize([math.sin(a), -slope, math.cos(a)])
+            along = normalize([slope * math.sin(a), 1, slope * math.cos(a)])
+            pos = [rr * math.sin(a), y, rr * math.cos(a)]
+            size = 0.028 + 0.012 * min(rr / 0.22, 1)
+            parts.append(part("ellipsoid", patch, radii=[size, 0.028, 0.01], segments=6, rings=3,
+                              position=place(add(pos, normal, -0.004)),
+                              rotation=frame_rotation(place(cross(along, normal)), place(along))))
     return parts, capsule_collider(0.22, 0.97, "X")
 
 
 @kind(21)
 def Pepper():
-    # A red chilli: overlapping beads along a curve, tapering to the tip, with a green cap and
-    # a bent stalk.
+    # A glossy red chilli: one smooth curved body (tapering rings of frustums joined by spheres
+    # along a curve), a green cap with sepals over the shoulder and a hooked stalk.
+    red, green = "#D91E18", "#3E8A2A"
+    p0, p1, p2, p3 = [-0.3, 0.18, 0], [0.04, 0.17, 0], [0.3, 0.0, 0], [0.3, -0.38, 0]
+
+    def curve(t):
+        u = 1 - t
+        return [u ** 3 * a + 3 * u * u * t * b + 3 * u * t * t * c + t ** 3 * d
+                for a, b, c, d in zip(p0, p1, p2, p3)]
+
+    def radius(t):
+        return 0.014 + 0.16 * (1 - t) ** 1.1 * (1 + 0.45 * t)
+    steps = 12
+    points = [curve(i / steps) for i in range(steps + 1)]
+    radii = [radius(i / steps) for i in range(steps + 1)]
     parts = []
-    steps = 16
     for i in range(steps):
-        t = i / (steps - 1)
-        x = -0.33 + 0.72 * t
-        y = 0.12 - 0.36 * t * t
-        radius = 0.22 * (1 - 0.86 * t ** 1.5) + 0.02
-        parts.append(part("sphere", "#E0201E", radius=radius, segments=16, rings=8,
-                          position=[x, y, 0], smoothAngle=80))
-    parts.append(part("cylinder", "#3E8A2A", radius=0.22, topRadius=0.13, height=0.09, segments=14,
-                      position=[-0.4, 0.14, 0], rotation=[0, 0, 70]))
-    parts.append(part("cylinder", "#4E7A22", radius=0.035, topRadius=0.03, height=0.14, segments=8,
-                      position=[-0.47, 0.22, 0], rotation=[0, 0, 40]))
+        a, b = points[i], points[i + 1]
+        d = add(b, a, -1)
+        parts.append(part("cylinder", red, radius=radii[i], topRadius=radii[i + 1],
+                          height=math.sqrt(sum(c * c for c in d)), segments=16,
+                          position=add(a, d, 0.5), rotation=turn_y_to(d)))
+    for i in range(steps + 1):
+        parts.append(part("sphere", red, radius=radii[i], segments=16, rings=8, position=points[i]))
+    # A highlight along the upper side makes it read glossy.
+    for i in range(1, 8):
+        t = (i + 0.5) / steps
+        a, b = curve(t - 0.5 / steps), curve(t + 0.5 / steps)
+        tangent = normalize(add(b, a, -1))
+        above = normalize(add([-tangent[1] * 0.55, tangent[0] * 0.55, 0], [0, 0, -0.8]))
+        rr = radius(t)
+        parts.append(part("ellipsoid", "#FF8A78", radii=[0.022 + 0.05 * rr, 0.06, 0.012],
+                          segments=10, rings=5, position=add(curve(t), above, rr - 0.006),
+                          rotation=frame_rotation(cross(tangent, above), tangent)))
+    # The cap over the shoulder, its sepals and the stalk.
+    back = normalize(add(points[0], points[1], -1))
+    r0 = radii[0]
+    parts.append(part("sphere", green, radius=r0 * 1.04, segments=16, rings=8,
+                      position=add(points[0], back, r0 * 0.3)))
+    ref = cross(back, [0, 0, 1])
+    for i in range(5):
+        a = 2 * math.pi * i / 5 + 0.4
+        out = normalize(add([math.cos(a) * c for c in ref], cross(back, ref), math.sin(a)))
+        tip_dir = normalize(add(out, back, -0.55))
+        pos = add(add(points[0], out, r0 * 0.86), back, -r0 * 0.35)
+        parts.append(part("ellipsoid", green, radii=[0.06, 0.085, 0.018], segments=10, rings=5,
+                          position=pos, rotation=frame_rotation(cross(tip_dir, out), tip_dir)))
+    base = add(points[0], back, r0 * 1.25)
+    parts.append(part("cylinder", "#4E7A22", radius=0.032, topRadius=0.028, height=0.1, segments=8,
+                      position=base, rotation=turn_y_to(back)))
+    bend = add(base, back, 0.05)
+    parts.append(part("sphere", "#4E7A22", radius=0.028, segments=8, rings=4, position=bend))
+    hook = normalize([0.35, 1, 0])
+    parts.append(part("cylinder", "#4E7A22", radius=0.028, topRadius=0.022, height=0.1, segments=8,
+                      position=add(bend, hook, 0.05), rotation=turn_y_to(hook)))
     return parts, hull_collider()
 
 
 @kind(6)
 def Cabbage():
-    parts = [part("sphere", "#C9E59A", radius=0.38, segments=22, rings=12)]
-    random.seed(6)
-    for i, (theta, phi) in enumerate([(1.2, 0.0), (1.3, 1.3), (1.1, 2.5), (1.35, 3.8), (1.2, 5.0),
-                                      (2.0, 0.7), (2.0, 2.9), (2.1, 5.0), (0.6, 1.0), (0.7, 4.0)]):
-        normal = on_sphere(1.0, theta, phi)
-        pos = [c * 0.25 for c in normal]
-        parts.append(part("ellipsoid", "#7DBB4F" if i % 2 == 0 else "#93CC62",
-                          radii=[0.3, 0.07, 0.27], segments=16, rings=8, position=pos,
-                          rotation=turn_y_to(normal)))
-    return parts, sphere_collider(0.45)
+    # A pale heart wrapped in layers of leaves: each leaf a shell round the head whose edge curls
+    # outwards; darker green outside, paler towards the top.
+    parts = [part("sphere", "#E6F3C4", radius=0.3, segments=22, rings=11, position=[0, 0.02, 0])]
+
+    def leaf(colour, direction, spread, inner, thickness=0.022, curl=0.05):
+        s = math.radians(spread)
+        profile = [[0, inner], [inner * math.sin(s * 0.6), inner * math.cos(s * 0.6)],
+                   [inner * math.sin(s), inner * math.cos(s)]]
+        # The curled edge: the leaf turns outwards past its spread, then back on its outer side.
+        for ds, dr in ((0.07, curl * 0.6), (0.1, curl * 1.5), (0.07, curl + thickness)):
+            profile.append([(inner + dr) * math.sin(s + ds), (inner + dr) * math.cos(s + ds)])
+        outer = inner + thickness
+        for f in (1.0, 0.75, 0.5, 0.25):
+            profile.append([outer * math.sin(s * f), outer * math.cos(s * f)])
+        profile.append([0, outer])
+        profile.reverse()
+        lip = inner + curl * 0.8
+        return [part("lathe", colour, profile=profile, segments=18, position=[0, 0.02, 0],
+                     rotation=turn_y_to(direction)),
+                # The rolled edge, a shade paler.
+                part("torus", lips[colour], radius=lip * math.sin(s + 0.12), tubeRadius=0.011,
+                     segments=24, tubeSegments=5,
+                     position=add([0, 0.02, 0], normalize(direction), lip * math.cos(s + 0.12)),
+                     rotation=turn_y_to(direction))]
+
+    # Each layer's leaves overlap one another in turn, each a little further out than the last,
+    # so an edge shows only where it lies on top.
+    layers = [  # colours, elevation, spread, count, first radius, turn
+        (("#5C9A3A", "#6AA945"), -30, 68, 4, 0.372, 0.0),
+        (("#8EC65C", "#9ED067"), 12, 52, 3, 0.326, 0.4),
+        (("#C6E493", "#D2EAA3"), 52, 36, 2, 0.306, 0.1),
+    ]
+    lips = {"#5C9A3A": "#8CC060", "#6AA945": "#97C968", "#8EC65C": "#B5DC82", "#9ED067": "#BFE38C",
+            "#C6E493": "#E2F3BE", "#D2EAA3": "#E8F6C8"}
+    for colours, elevation, spread, count, inner, turn in layers:
+        for i in range(count):
+            phi = 2 * math.pi * (i + turn) / count
+            e = math.radians(elevation)
+            direction = [math.cos(e) * math.sin(phi), math.sin(e), math.cos(e) * math.cos(phi)]
+            parts += leaf(colours[i % 2], direction, spread, inner + 0.016 * i, curl=0.012)
+    return parts, sphere_collider(0.42)
 
 
 @kind(18)
@@ -587,20 +748,50 @@ def Clock():
 
 @kind(13)
 def HoneyJar():
-    body = [[0, -0.42], [0.25, -0.42], [0.35, -0.32], [0.39, -0.1], [0.37, 0.12], [0.3, 0.24], [0.24, 0.28],
-            [0, 0.28]]
-    parts = [part("lathe", "#F0A417", profile=body, segments=28),
-             part("cylinder", "#8A4E1C", radius=0.27, height=0.1, segments=28, position=[0, 0.32, 0]),
-             part("cylinder", "#C44536", radius=0.33, topRadius=0.28, height=0.06, segments=28,
-                  position=[0, 0.38, 0]),
-             part("torus", "#7A3A1C", radius=0.26, tubeRadius=0.018, segments=28, tubeSegments=6,
-                  position=[0, 0.29, 0]),
-             # The label, a band across the front.
-             part("cylinder", "#FFF1C1", radius=0.392, height=0.2, segments=28, position=[0, -0.1, 0])]
-    for i, (a, length) in enumerate([(0.2, 0.1), (1.1, 0.16), (2.3, 0.08), (3.6, 0.13), (4.9, 0.11),
-                                     (5.7, 0.07)]):
-        parts.append(part("capsule", "#F7B733", radius=0.035, height=length + 0.07, segments=8, rings=3,
-                          position=[0.3 * math.sin(a + math.pi), 0.24 - length / 2, 0.3 * math.cos(a + math.pi)]))
+    # A squat honey pot: a round golden jar, a small wooden lid with a dipper's handle through
+    # it, a cream label band with a honeycomb cell, and honey running down from under the lid.
+    body = [[0, -0.34], [0.26, -0.34], [0.34, -0.3], [0.395, -0.19], [0.41, -0.07], [0.385, 0.05],
+            [0.32, 0.13], [0.23, 0.18], [0.2, 0.2], [0, 0.2]]
+    wood = "#9A6230"
+    parts = [part("lathe", "#EFA21A", profile=body, segments=28),
+             part("cylinder", wood, radius=0.235, topRadius=0.215, height=0.07, segments=28,
+                  position=[0, 0.235, 0]),
+             part("torus", "#7A4A22", radius=0.225, tubeRadius=0.016, segments=28, tubeSegments=6,
+                  position=[0, 0.205, 0])]
+
+    def on_body(y, phi, lift):
+        rr, slope = lathe_surface(body, y)
+        normal = normalize([math.sin(phi), -slope, math.cos(phi)])
+        return add([rr * math.sin(phi), y, rr * math.cos(phi)], normal, lift), normal, slope
+
+    # The label: a band following the body's curve.
+    band = [[lathe_surface(body, y)[0] + 0.008, y] for y in (-0.2, -0.14, -0.07, 0.0, 0.04)]
+    parts.append(part("lathe", "#FFF1C8", profile=band, segments=28))
+    pos, normal, _ = on_body(-0.08, math.pi, 0.012)
+    parts.append(part("cylinder", "#E0850F", radius=0.07, height=0.012, segments=6, position=pos,
+                      rotation=frame_rotation([1, 0, 0], normal)))
+    # Honey over the shoulder, and drips of it running down the front.
+    coat = [[lathe_surface(body, y)[0] + 0.012, y] for y in (0.2, 0.18, 0.15, 0.12, 0.09)]
+    parts.append(part("lathe", "#FFC53A", profile=coat, segments=28))
+    for phi, end in ((math.pi - 0.75, 0.02), (math.pi - 0.3, -0.1), (math.pi + 0.15, 0.0),
+                     (math.pi + 0.6, -0.05)):
+        steps = 4
+        for i in range(steps):
+            y = 0.11 + (end - 0.11) * (i + 0.5) / steps
+            pos, normal, slope = on_body(y, phi, 0.004)
+            down = normalize([-slope * math.sin(phi), -1, -slope * math.cos(phi)])
+            width = 0.03 - 0.004 * i
+            parts.append(part("ellipsoid", "#FFC53A", radii=[width, (0.11 - end) / steps * 0.9, 0.016],
+                              segments=10, rings=5, position=pos,
+                              rotation=frame_rotation(cross(down, normal), down)))
+        pos, normal, _ = on_body(end, phi, 0.012)
+        parts.append(part("sphere", "#FFC53A", radius=0.034, segments=10, rings=6, position=pos))
+    # The dipper's handle through the lid, with a knob.
+    handle = normalize([0.45, 1, -0.15])
+    parts.append(part("cylinder", "#C08A4A", radius=0.025, topRadius=0.022, height=0.26, segments=8,
+                      position=add([0.04, 0.26, 0], handle, 0.11), rotation=turn_y_to(handle)))
+    parts.append(part("sphere", "#C08A4A", radius=0.04, segments=10, rings=6,
+                      position=add([0.04, 0.26, 0], handle, 0.25)))
     return parts, hull_collider()
 
 

@@ -1,11 +1,14 @@
 #include "engine/ui/input_field.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
 #include "engine/scene_object.h"
+#include "engine/time.h"
+#include "engine/ui/input_caret.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_utf8.h"
 
@@ -59,6 +62,9 @@ void InputField::Describe(ComponentDescriptor<InputField>& d) {
              {{"SingleLine", LineType::SingleLine}, {"MultiLineNewline", LineType::MultiLineNewline}})
       .Property("characterLimit", &InputField::SetCharacterLimit)
       .Field("readOnly", &InputField::readOnly_)
+      .Property("caretWidth", &InputField::SetCaretWidth)
+      .Property("caretBlinkRate", &InputField::SetCaretBlinkRate)
+      .Property("caretColor", &InputField::SetCaretColor)
       // After the rules it must obey, so a template's order of fields does not matter.
       .Property("text", &InputField::SetTextFromTemplate)
       .Field("onValueChanged", &InputField::onValueChanged_)
@@ -78,6 +84,10 @@ InputField::InputField(const InputField& other)
       lineType_(other.lineType_),
       characterLimit_(other.characterLimit_),
       readOnly_(other.readOnly_),
+      caretWidth_(other.caretWidth_),
+      caretBlinkRate_(other.caretBlinkRate_),
+      caretColor_(other.caretColor_),
+      caretColorSet_(other.caretColorSet_),
       onValueChanged_(other.onValueChanged_),
       onEndEdit_(other.onEndEdit_) {}
 
@@ -211,6 +221,79 @@ void InputField::UpdateLabel() {
   }
   if (Graphic* placeholder = placeholder_.Get())
     placeholder->SetEnabled(text_.empty() && composition_.empty());
+  UpdateCaret();
+}
+
+// --- Caret ---
+
+void InputField::SetCaretWidth(float width) {
+  if (!(width >= 0.0f)) {
+    Log::Error("[UI] Input field '{}': caret width {} is not a width; 0 (no caret) is used", Name(), width);
+    width = 0.0f;
+  }
+  caretWidth_ = width;
+  UpdateCaret();
+}
+
+void InputField::SetCaretBlinkRate(float rate) {
+  if (!(rate >= 0.0f)) {
+    Log::Error("[UI] Input field '{}': caret blink rate {} is not a rate; 0 (solid) is used", Name(), rate);
+    rate = 0.0f;
+  }
+  caretBlinkRate_ = rate;
+  UpdateCaret();
+}
+
+Color InputField::CaretColor() const {
+  if (caretColorSet_) return caretColor_;
+  const Text* label = textComponent_.Get();
+  return label != nullptr ? label->GetColor() : Color::white;
+}
+
+void InputField::SetCaretColor(Color color) {
+  caretColor_ = color;
+  caretColorSet_ = true;
+  UpdateCaret();
+}
+
+InputCaret* InputField::Caret() const {
+  return caretGraphic_.Get();
+}
+
+void InputField::RestartBlink() {
+  blinkStart_ = Time::UnscaledTime();
+}
+
+bool InputField::CaretBlinkShown() const {
+  if (caretBlinkRate_ <= 0.0f) return true;
+  const float cycles = (Time::UnscaledTime() - blinkStart_) * caretBlinkRate_;
+  return cycles - std::floor(cycles) < 0.5f;
+}
+
+void InputField::UpdateCaret() {
+  InputCaret* caret = caretGraphic_.Get();
+  Text* label = textComponent_.Get();
+  if (!focused_ || label == nullptr) {
+    if (caret != nullptr) caret->SetShown(false);
+    return;
+  }
+  if (caret == nullptr || caret->MarkedText() != label) {
+    // The text component changed since the caret was made: the old text keeps a hidden one.
+    if (caret != nullptr) caret->SetShown(false);
+    caret = InputCaret::FindOrCreate(*label);
+    caretGraphic_ = Handle<InputCaret>(caret);
+    if (caret == nullptr) return;
+  }
+  // Typed text is in the label already, but a new font, size or alignment set on the label
+  // only shows in its rebuilt mesh: that moves the caret too.
+  if (label->DrawVersion() != labelVersionSeen_) {
+    labelVersionSeen_ = label->DrawVersion();
+    caret->SetVerticesDirty();
+  }
+  caret->SetWidth(caretWidth_);
+  caret->SetColor(CaretColor());
+  caret->SetCharacterIndex(caret_ + static_cast<int>(DecodeUtf8(composition_).size()));
+  caret->SetShown(CaretBlinkShown());
 }
 
 // --- Focus and caret ---
@@ -236,6 +319,8 @@ void InputField::ActivateInputField() {
   const bool first = FocusedFields().empty();
   FocusedFields().push_back(this);
   if (first) TellTextInput(true);
+  RestartBlink();
+  UpdateCaret();
   Select();
 }
 
@@ -284,6 +369,7 @@ void InputField::EraseAt(std::size_t index) {
 
 void InputField::OnTextInput(std::string_view utf8) {
   if (!focused_ || readOnly_) return;
+  RestartBlink();
   composition_.clear();
   Insert(DecodeUtf8(utf8));
   UpdateLabel();
@@ -291,12 +377,14 @@ void InputField::OnTextInput(std::string_view utf8) {
 
 void InputField::OnComposition(std::string_view utf8) {
   if (!focused_ || readOnly_) return;
+  RestartBlink();
   composition_ = std::string(utf8);
   UpdateLabel();
 }
 
 void InputField::ProcessKey(KeyCode key) {
   if (!focused_) return;
+  RestartBlink();
   // While the IME composes, the keys are its own: Backspace edits the pinyin, not the text.
   if (!composition_.empty() && key != KeyCode::Escape) return;
   switch (key) {
@@ -386,6 +474,7 @@ void InputField::Update() {
                       KeyCode::Home, KeyCode::End, KeyCode::Return, KeyCode::KeypadEnter, KeyCode::Escape}) {
     if (focused_ && Input::GetKeyDown(key)) ProcessKey(key);
   }
+  UpdateCaret();  // the blink
 }
 
 }  // namespace Engine

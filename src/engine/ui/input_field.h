@@ -20,20 +20,31 @@
 // The shown text goes into textComponent (rich text off, so typed tags stay text); the
 // placeholder graphic shows while the text is empty.
 //
+// While focused the field draws a caret (an InputCaret, see input_caret.h, on a child "Caret"
+// of textComponent, made on the first focus) after the character before the caret position,
+// past the composition and the mask characters: caretWidth canvas units wide, in caretColor
+// (the text's colour unless set), blinking caretBlinkRate times a second on unscaled time (so a
+// paused game still blinks). A key press or typed text shows it solid and restarts the blink.
+// Unfocused, the caret is hidden.
+//
 // Fields: those of Selectable, "textComponent", "placeholder", "text", "contentType",
-// "lineType" (SingleLine, MultiLineNewline), "characterLimit", "readOnly", "onValueChanged",
-// "onEndEdit" (string).
+// "lineType" (SingleLine, MultiLineNewline), "characterLimit", "readOnly", "caretWidth" (2),
+// "caretBlinkRate" (0.85), "caretColor", "onValueChanged", "onEndEdit" (string).
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 
+#include "engine/handle.h"
 #include "engine/key_code.h"
+#include "engine/math.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/selectable_value_event.h"
 
 namespace Engine {
 
+class InputCaret;
 class Text;
 
 class InputField : public Selectable, public IPointerClickHandler {
@@ -91,6 +102,20 @@ class InputField : public Selectable, public IPointerClickHandler {
   void SetCaretPosition(int position);
   const std::string& Composition() const { return composition_; }
 
+  // --- Caret look ---
+  // Canvas units; negative is logged and 0 (no caret) used.
+  float CaretWidth() const { return caretWidth_; }
+  void SetCaretWidth(float width);
+  // Blinks (one shown and one hidden half) per second of unscaled time; 0 is solid, negative is
+  // logged and 0 used.
+  float CaretBlinkRate() const { return caretBlinkRate_; }
+  void SetCaretBlinkRate(float rate);
+  // The colour set, else the text component's colour (white without one).
+  Color CaretColor() const;
+  void SetCaretColor(Color color);
+  // The caret graphic; null until the field was first focused with a text component.
+  InputCaret* Caret() const;
+
   // --- Input from the window layer ---
   // Committed text: inserted at the caret as far as the rules allow; ends any composition.
   void OnTextInput(std::string_view utf8);
@@ -123,6 +148,11 @@ class InputField : public Selectable, public IPointerClickHandler {
   void Insert(std::u32string_view typed);
   void EraseAt(std::size_t index);
   void UpdateLabel();
+  // Puts the caret where the caret position shows, in its look, shown while focused and in the
+  // blink's shown half; makes it on the first focus.
+  void UpdateCaret();
+  void RestartBlink();
+  bool CaretBlinkShown() const;
   void SendEndEdit();
   void SetTextFromTemplate(std::string utf8) { SetTextWithoutNotify(utf8); }
 
@@ -133,6 +163,10 @@ class InputField : public Selectable, public IPointerClickHandler {
   LineType lineType_ = LineType::SingleLine;
   int characterLimit_ = 0;
   bool readOnly_ = false;
+  float caretWidth_ = 2.0f;
+  float caretBlinkRate_ = 0.85f;
+  Color caretColor_ = Color::white;
+  bool caretColorSet_ = false;
   ValueEvent<std::string> onValueChanged_;
   ValueEvent<std::string> onEndEdit_;
 
@@ -140,6 +174,9 @@ class InputField : public Selectable, public IPointerClickHandler {
   int caret_ = 0;
   std::string composition_;
   std::u32string textAtActivation_;
+  Handle<InputCaret> caretGraphic_;
+  float blinkStart_ = 0.0f;  // unscaled time the blink last restarted
+  std::uint64_t labelVersionSeen_ = 0;
 };
 
 }  // namespace Engine

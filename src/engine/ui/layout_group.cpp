@@ -20,16 +20,7 @@ bool IgnoresLayout(const SceneObject& object) {
 
 void LayoutGroup::Describe(ComponentDescriptor<LayoutGroup>& d) {
   d.Property("padding", &LayoutGroup::SetPaddingRect)
-      .Field("childAlignment", &LayoutGroup::childAlignment_,
-             {{"UpperLeft", TextAnchor::UpperLeft},
-              {"UpperCenter", TextAnchor::UpperCenter},
-              {"UpperRight", TextAnchor::UpperRight},
-              {"MiddleLeft", TextAnchor::MiddleLeft},
-              {"MiddleCenter", TextAnchor::MiddleCenter},
-              {"MiddleRight", TextAnchor::MiddleRight},
-              {"LowerLeft", TextAnchor::LowerLeft},
-              {"LowerCenter", TextAnchor::LowerCenter},
-              {"LowerRight", TextAnchor::LowerRight}});
+      .Field("childAlignment", &LayoutGroup::childAlignment_, kTextAnchorNames);
 }
 
 LayoutGroup::LayoutGroup(const LayoutGroup& other)

@@ -11,11 +11,7 @@ namespace Engine {
 void Scrollbar::Describe(ComponentDescriptor<Scrollbar>& d) {
   d.Inherit<Selectable>()
       .Field("handleRect", &Scrollbar::handleRect_)
-      .Field("direction", &Scrollbar::direction_,
-             {{"LeftToRight", Direction::LeftToRight},
-              {"RightToLeft", Direction::RightToLeft},
-              {"BottomToTop", Direction::BottomToTop},
-              {"TopToBottom", Direction::TopToBottom}})
+      .Field("direction", &Scrollbar::direction_, kSlideDirectionNames)
       .Property("value", &Scrollbar::SetValueWithoutNotify)
       .Property("size", &Scrollbar::SetSize)
       .Property("numberOfSteps", &Scrollbar::SetNumberOfSteps)
@@ -130,17 +126,9 @@ void Scrollbar::UpdateDrag(const PointerEventData& eventData) {
 void Scrollbar::OnPointerDown(PointerEventData& eventData) {
   Selectable::OnPointerDown(eventData);
   if (eventData.button != PointerButton::Left || !IsInteractable()) return;
-  offset_ = Vector2(0.0f);
-  RectTransform* handle = HandleTransform();
-  if (handle != nullptr &&
-      RectTransformUtility::RectangleContainsScreenPoint(*handle, eventData.position, EventCamera())) {
-    Vector2 local{0.0f};
-    if (RectTransformUtility::ScreenPointToLocalPointInRectangle(*handle, eventData.position, EventCamera(),
-                                                                 local))
-      offset_ = local - handle->GetRect().Center();
-    return;
-  }
-  UpdateDrag(eventData);
+  const std::optional<Vector2> onHandle = PressOnHandle(HandleTransform(), eventData.position, EventCamera());
+  offset_ = onHandle.value_or(Vector2(0.0f));
+  if (!onHandle) UpdateDrag(eventData);
 }
 
 void Scrollbar::OnDrag(PointerEventData& eventData) {

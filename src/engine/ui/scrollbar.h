@@ -13,6 +13,7 @@
 
 #include "engine/ui/selectable.h"
 #include "engine/ui/selectable_value_event.h"
+#include "engine/ui/slide_direction.h"
 
 namespace Engine {
 
@@ -20,7 +21,7 @@ class Scrollbar : public Selectable, public IDragHandler {
   ENGINE_COMPONENT(Scrollbar)
 
  public:
-  enum class Direction { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
+  using Direction = SlideDirection;
 
   static void Describe(ComponentDescriptor<Scrollbar>& d);
 
@@ -41,9 +42,7 @@ class Scrollbar : public Selectable, public IDragHandler {
   SceneObject* HandleRect() const { return handleRect_.Get(); }
   void SetHandleRect(SceneObject* handle);
   // 0 for a horizontal bar, 1 for a vertical one.
-  int Axis() const {
-    return direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft ? 0 : 1;
-  }
+  int Axis() const { return SlideAxis(direction_); }
 
   void OnPointerDown(PointerEventData& eventData) override;
   void OnDrag(PointerEventData& eventData) override;
@@ -57,9 +56,7 @@ class Scrollbar : public Selectable, public IDragHandler {
   float Snapped(float value) const;
   void UpdateVisuals();
   void UpdateDrag(const PointerEventData& eventData);
-  bool Reversed() const {
-    return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom;
-  }
+  bool Reversed() const { return SlideReversed(direction_); }
   RectTransform* HandleTransform() const;
   RectTransform* ContainerRect() const;
 

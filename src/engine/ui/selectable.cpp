@@ -38,6 +38,13 @@ Vector2 PointOnRectEdge(const Rect& rect, Vector2 direction) {
   return rect.Center() + rect.Size() * direction * 0.5f;
 }
 
+// The block with one of its members changed.
+template <typename V>
+ColorBlock With(ColorBlock block, V ColorBlock::*member, V value) {
+  block.*member = value;
+  return block;
+}
+
 Vector3 WorldCenter(const Selectable& selectable) {
   const RectTransform* rect = selectable.GetSceneObject().GetRectTransform();
   if (rect == nullptr) return selectable.GetTransform().Position();
@@ -145,39 +152,27 @@ void Selectable::SetColors(const ColorBlock& colors) {
 }
 
 void Selectable::SetNormalColor(Color color) {
-  ColorBlock block = colors_;
-  block.normalColor = color;
-  SetColors(block);
+  SetColors(With(colors_, &ColorBlock::normalColor, color));
 }
 
 void Selectable::SetHighlightedColor(Color color) {
-  ColorBlock block = colors_;
-  block.highlightedColor = color;
-  SetColors(block);
+  SetColors(With(colors_, &ColorBlock::highlightedColor, color));
 }
 
 void Selectable::SetPressedColor(Color color) {
-  ColorBlock block = colors_;
-  block.pressedColor = color;
-  SetColors(block);
+  SetColors(With(colors_, &ColorBlock::pressedColor, color));
 }
 
 void Selectable::SetSelectedColor(Color color) {
-  ColorBlock block = colors_;
-  block.selectedColor = color;
-  SetColors(block);
+  SetColors(With(colors_, &ColorBlock::selectedColor, color));
 }
 
 void Selectable::SetDisabledColor(Color color) {
-  ColorBlock block = colors_;
-  block.disabledColor = color;
-  SetColors(block);
+  SetColors(With(colors_, &ColorBlock::disabledColor, color));
 }
 
 void Selectable::SetColorMultiplier(float multiplier) {
-  ColorBlock block = colors_;
-  block.colorMultiplier = multiplier;
-  SetColors(block);
+  SetColors(With(colors_, &ColorBlock::colorMultiplier, multiplier));
 }
 
 void Selectable::SetFadeDuration(float seconds) {
@@ -185,9 +180,7 @@ void Selectable::SetFadeDuration(float seconds) {
     Log::Error("[UI] Selectable '{}': fade duration {} is negative; 0 is used", Name(), seconds);
     seconds = 0.0f;
   }
-  ColorBlock block = colors_;
-  block.fadeDuration = seconds;
-  SetColors(block);
+  SetColors(With(colors_, &ColorBlock::fadeDuration, seconds));
 }
 
 void Selectable::SetSprites(SpriteState sprites) {
@@ -277,32 +270,28 @@ Selectable* Selectable::FindSelectable(Vector3 direction) const {
   return best;
 }
 
-Selectable* Selectable::FindSelectableOnLeft() const {
-  if (navigationMode_ == NavigationMode::Explicit) return selectOnLeft_.Get();
-  if (navigationMode_ == NavigationMode::Horizontal || navigationMode_ == NavigationMode::Automatic)
-    return FindSelectable(GetTransform().Rotation() * Vector3(-1.0f, 0.0f, 0.0f));
+Selectable* Selectable::FindNeighbour(const Handle<Selectable>& explicitNeighbour, NavigationMode axis,
+                                      Vector3 localDirection) const {
+  if (navigationMode_ == NavigationMode::Explicit) return explicitNeighbour.Get();
+  if (navigationMode_ == axis || navigationMode_ == NavigationMode::Automatic)
+    return FindSelectable(GetTransform().Rotation() * localDirection);
   return nullptr;
+}
+
+Selectable* Selectable::FindSelectableOnLeft() const {
+  return FindNeighbour(selectOnLeft_, NavigationMode::Horizontal, Vector3(-1.0f, 0.0f, 0.0f));
 }
 
 Selectable* Selectable::FindSelectableOnRight() const {
-  if (navigationMode_ == NavigationMode::Explicit) return selectOnRight_.Get();
-  if (navigationMode_ == NavigationMode::Horizontal || navigationMode_ == NavigationMode::Automatic)
-    return FindSelectable(GetTransform().Rotation() * Vector3(1.0f, 0.0f, 0.0f));
-  return nullptr;
+  return FindNeighbour(selectOnRight_, NavigationMode::Horizontal, Vector3(1.0f, 0.0f, 0.0f));
 }
 
 Selectable* Selectable::FindSelectableOnUp() const {
-  if (navigationMode_ == NavigationMode::Explicit) return selectOnUp_.Get();
-  if (navigationMode_ == NavigationMode::Vertical || navigationMode_ == NavigationMode::Automatic)
-    return FindSelectable(GetTransform().Rotation() * Vector3(0.0f, 1.0f, 0.0f));
-  return nullptr;
+  return FindNeighbour(selectOnUp_, NavigationMode::Vertical, Vector3(0.0f, 1.0f, 0.0f));
 }
 
 Selectable* Selectable::FindSelectableOnDown() const {
-  if (navigationMode_ == NavigationMode::Explicit) return selectOnDown_.Get();
-  if (navigationMode_ == NavigationMode::Vertical || navigationMode_ == NavigationMode::Automatic)
-    return FindSelectable(GetTransform().Rotation() * Vector3(0.0f, -1.0f, 0.0f));
-  return nullptr;
+  return FindNeighbour(selectOnDown_, NavigationMode::Vertical, Vector3(0.0f, -1.0f, 0.0f));
 }
 
 // --- Pointer events ---

@@ -142,6 +142,10 @@ class Selectable : public Behaviour,
   void StartColorTween(Color target, bool instant);
   void DoSpriteSwap(const std::shared_ptr<Sprite>& sprite);
   Image* TargetImage() const;
+  // The neighbour one way: the explicit one in Explicit mode; else, when the mode navigates along
+  // axis (Horizontal or Vertical) or is Automatic, the best in the local direction; else null.
+  Selectable* FindNeighbour(const Handle<Selectable>& explicitNeighbour, NavigationMode axis,
+                            Vector3 localDirection) const;
   void SetHighlightedSpriteName(std::string name);
   void SetPressedSpriteName(std::string name);
   void SetSelectedSpriteName(std::string name);

@@ -27,11 +27,7 @@ void Slider::Describe(ComponentDescriptor<Slider>& d) {
   d.Inherit<Selectable>()
       .Field("fillRect", &Slider::fillRect_)
       .Field("handleRect", &Slider::handleRect_)
-      .Field("direction", &Slider::direction_,
-             {{"LeftToRight", Direction::LeftToRight},
-              {"RightToLeft", Direction::RightToLeft},
-              {"BottomToTop", Direction::BottomToTop},
-              {"TopToBottom", Direction::TopToBottom}})
+      .Field("direction", &Slider::direction_, kSlideDirectionNames)
       .Field("minValue", &Slider::minValue_)
       .Field("maxValue", &Slider::maxValue_)
       .Field("wholeNumbers", &Slider::wholeNumbers_)
@@ -168,17 +164,10 @@ void Slider::UpdateDrag(const PointerEventData& eventData) {
 void Slider::OnPointerDown(PointerEventData& eventData) {
   Selectable::OnPointerDown(eventData);
   if (eventData.button != PointerButton::Left || !IsInteractable()) return;
-  offset_ = Vector2(0.0f);
-  RectTransform* handle = RectOf(handleRect_);
-  if (handle != nullptr &&
-      RectTransformUtility::RectangleContainsScreenPoint(*handle, eventData.position, EventCamera())) {
-    Vector2 local{0.0f};
-    if (RectTransformUtility::ScreenPointToLocalPointInRectangle(*handle, eventData.position, EventCamera(),
-                                                                 local))
-      offset_ = local - handle->GetRect().Center();
-    return;
-  }
-  UpdateDrag(eventData);
+  const std::optional<Vector2> onHandle =
+      PressOnHandle(RectOf(handleRect_), eventData.position, EventCamera());
+  offset_ = onHandle.value_or(Vector2(0.0f));
+  if (!onHandle) UpdateDrag(eventData);
 }
 
 void Slider::OnDrag(PointerEventData& eventData) {

@@ -16,6 +16,7 @@
 
 #include "engine/ui/selectable.h"
 #include "engine/ui/selectable_value_event.h"
+#include "engine/ui/slide_direction.h"
 
 namespace Engine {
 
@@ -23,7 +24,7 @@ class Slider : public Selectable, public IDragHandler {
   ENGINE_COMPONENT(Slider)
 
  public:
-  enum class Direction { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
+  using Direction = SlideDirection;
 
   static void Describe(ComponentDescriptor<Slider>& d);
 
@@ -67,12 +68,8 @@ class Slider : public Selectable, public IDragHandler {
   float ClampValue(float value) const;
   void UpdateVisuals();
   void UpdateDrag(const PointerEventData& eventData);
-  int Axis() const {
-    return direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft ? 0 : 1;
-  }
-  bool Reversed() const {
-    return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom;
-  }
+  int Axis() const { return SlideAxis(direction_); }
+  bool Reversed() const { return SlideReversed(direction_); }
   // The rect the pointer is measured against: the handle's parent, else the fill's.
   RectTransform* ClickRect() const;
 

@@ -20,16 +20,7 @@ void Text::Describe(ComponentDescriptor<Text>& d) {
               {"Bold", FontStyle::Bold},
               {"Italic", FontStyle::Italic},
               {"BoldAndItalic", FontStyle::BoldAndItalic}})
-      .Field("alignment", &Text::alignment_,
-             {{"UpperLeft", TextAnchor::UpperLeft},
-              {"UpperCenter", TextAnchor::UpperCenter},
-              {"UpperRight", TextAnchor::UpperRight},
-              {"MiddleLeft", TextAnchor::MiddleLeft},
-              {"MiddleCenter", TextAnchor::MiddleCenter},
-              {"MiddleRight", TextAnchor::MiddleRight},
-              {"LowerLeft", TextAnchor::LowerLeft},
-              {"LowerCenter", TextAnchor::LowerCenter},
-              {"LowerRight", TextAnchor::LowerRight}})
+      .Field("alignment", &Text::alignment_, kTextAnchorNames)
       .Property("lineSpacing", &Text::SetLineSpacing)
       .Field("horizontalOverflow", &Text::horizontalOverflow_,
              {{"Wrap", HorizontalWrapMode::Wrap}, {"Overflow", HorizontalWrapMode::Overflow}})

@@ -2,6 +2,9 @@
 // What a text is laid out with: the font and size, alignment in its rect, wrapping and
 // overflow, best fit and markup. Text fills one of these from its fields and its rect.
 
+#include <initializer_list>
+#include <utility>
+
 #include "engine/math.h"
 #include "engine/ui/font_style.h"
 
@@ -21,6 +24,13 @@ enum class TextAnchor {
   LowerCenter = 7,
   LowerRight = 8,
 };
+// The names a template gives the anchors ("alignment": "MiddleCenter").
+inline constexpr std::initializer_list<std::pair<const char*, TextAnchor>> kTextAnchorNames = {
+    {"UpperLeft", TextAnchor::UpperLeft},       {"UpperCenter", TextAnchor::UpperCenter},
+    {"UpperRight", TextAnchor::UpperRight},     {"MiddleLeft", TextAnchor::MiddleLeft},
+    {"MiddleCenter", TextAnchor::MiddleCenter}, {"MiddleRight", TextAnchor::MiddleRight},
+    {"LowerLeft", TextAnchor::LowerLeft},       {"LowerCenter", TextAnchor::LowerCenter},
+    {"LowerRight", TextAnchor::LowerRight}};
 
 // Wrap: lines break to stay inside the rect's width. Overflow: only line breaks in the text do.
 enum class HorizontalWrapMode { Wrap = 0, Overflow = 1 };

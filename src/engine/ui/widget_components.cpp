@@ -5,6 +5,7 @@
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/horizontal_layout_group.h"
+#include "engine/ui/input_caret.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/scroll_rect.h"
@@ -27,6 +28,7 @@ void RegisterUiWidgetComponents() {
   registry.Register<Scrollbar>();
   registry.Register<ScrollRect>();
   registry.Register<InputField>();
+  registry.Register<InputCaret>();
   registry.Register<HorizontalLayoutGroup>();
   registry.Register<VerticalLayoutGroup>();
   registry.Register<GridLayoutGroup>();
