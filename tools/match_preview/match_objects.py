@@ -384,7 +384,7 @@ def WaterMelon():
 def Peanut():
     # A two-lobed shell with a waist; the net on the shell is drawn as shallow, slightly darker
     # patches in staggered rows, so the paler lattice between them reads as the ridges.
-    shell, patch = "#D9AE6C", "#C79B58"
+    shell, patch = "#DBAE6E", "#D0A263"
     profile = [[0, -0.47], [0.1, -0.455], [0.17, -0.41], [0.212, -0.33], [0.225, -0.24],
                [0.208, -0.14], [0.172, -0.055], [0.16, 0.0], [0.172, 0.06], [0.212, 0.15],
                [0.232, 0.25], [0.222, 0.35], [0.185, 0.42], [0.115, 0.465], [0.045, 0.482], [0, 0.485]]
@@ -396,19 +396,21 @@ def Peanut():
         return [x * math.cos(turn) + z * math.sin(turn), y, -x * math.sin(turn) + z * math.cos(turn)]
     parts = [part("lathe", shell, profile=profile, segments=26,
                   rotation=frame_rotation(place([1, 0, 0]), place([0, 1, 0])))]
+    random.seed(20)
     rows = [y / 100 for y in range(-40, 43, 7) if abs(y) > 6]
     for row, y in enumerate(rows):
         rr, slope = lathe_surface(profile, y)
-        count = 9
+        count = 11
         for i in range(count):
-            a = 2 * math.pi * (i + 0.5 * (row % 2)) / count
+            a = 2 * math.pi * (i + 0.5 * (row % 2) + random.uniform(-0.15, 0.15)) / count
             normal = normalize([math.sin(a), -slope, math.cos(a)])
             along = normalize([slope * math.sin(a), 1, slope * math.cos(a)])
             pos = [rr * math.sin(a), y, rr * math.cos(a)]
-            size = 0.028 + 0.012 * min(rr / 0.22, 1)
-            parts.append(part("ellipsoid", patch, radii=[size, 0.028, 0.01], segments=6, rings=3,
-                              position=place(add(pos, normal, -0.004)),
-                              rotation=frame_rotation(place(cross(along, normal)), place(along))))
+            size = (0.03 + 0.014 * min(rr / 0.22, 1)) * random.uniform(0.85, 1.1)
+            # A flat six-sided cell sunk until only its middle shows: a tone, with no rim.
+            parts.append(part("cylinder", patch, radius=size, height=0.01, segments=6,
+                              position=place(add(pos, normal, -0.0025)),
+                              rotation=frame_rotation(place(along), place(normal))))
     return parts, capsule_collider(0.22, 0.97, "X")
 
 
@@ -417,7 +419,7 @@ def Pepper():
     # A glossy red chilli: one smooth curved body (tapering rings of frustums joined by spheres
     # along a curve), a green cap with sepals over the shoulder and a hooked stalk.
     red, green = "#D91E18", "#3E8A2A"
-    p0, p1, p2, p3 = [-0.3, 0.18, 0], [0.04, 0.17, 0], [0.3, 0.0, 0], [0.3, -0.38, 0]
+    p0, p1, p2, p3 = [-0.27, 0.2, 0], [0.09, 0.22, 0], [0.42, 0.02, 0], [0.36, -0.42, 0]
 
     def curve(t):
         u = 1 - t
@@ -425,7 +427,7 @@ def Pepper():
                 for a, b, c, d in zip(p0, p1, p2, p3)]
 
     def radius(t):
-        return 0.014 + 0.16 * (1 - t) ** 1.1 * (1 + 0.45 * t)
+        return 0.016 + 0.21 * (1 - t) ** 1.1 * (1 + 0.4 * t)
     steps = 12
     points = [curve(i / steps) for i in range(steps + 1)]
     radii = [radius(i / steps) for i in range(steps + 1)]
@@ -434,41 +436,45 @@ def Pepper():
         a, b = points[i], points[i + 1]
         d = add(b, a, -1)
         parts.append(part("cylinder", red, radius=radii[i], topRadius=radii[i + 1],
-                          height=math.sqrt(sum(c * c for c in d)), segments=16,
+                          height=math.sqrt(sum(c * c for c in d)), segments=14,
                           position=add(a, d, 0.5), rotation=turn_y_to(d)))
     for i in range(steps + 1):
-        parts.append(part("sphere", red, radius=radii[i], segments=16, rings=8, position=points[i]))
+        # A touch smaller than the frustums they join, so the two surfaces do not fight.
+        parts.append(part("sphere", red, radius=radii[i] * 0.985, segments=14, rings=7, position=points[i]))
     # A highlight along the upper side makes it read glossy.
-    for i in range(1, 8):
-        t = (i + 0.5) / steps
+    for i in range(1, 9):
+        t = (i + 0.3) / steps
         a, b = curve(t - 0.5 / steps), curve(t + 0.5 / steps)
         tangent = normalize(add(b, a, -1))
         above = normalize(add([-tangent[1] * 0.55, tangent[0] * 0.55, 0], [0, 0, -0.8]))
         rr = radius(t)
-        parts.append(part("ellipsoid", "#FF8A78", radii=[0.022 + 0.05 * rr, 0.06, 0.012],
-                          segments=10, rings=5, position=add(curve(t), above, rr - 0.006),
+        parts.append(part("ellipsoid", "#F8685A", radii=[0.012 + 0.1 * rr, 0.085, 0.012],
+                          segments=10, rings=5, position=add(curve(t), above, rr - 0.004),
                           rotation=frame_rotation(cross(tangent, above), tangent)))
     # The cap over the shoulder, its sepals and the stalk.
     back = normalize(add(points[0], points[1], -1))
     r0 = radii[0]
-    parts.append(part("sphere", green, radius=r0 * 1.04, segments=16, rings=8,
-                      position=add(points[0], back, r0 * 0.3)))
+    parts.append(part("sphere", green, radius=r0 * 0.85, segments=16, rings=8,
+                      position=add(points[0], back, r0 * 0.4)))
     ref = cross(back, [0, 0, 1])
     for i in range(5):
         a = 2 * math.pi * i / 5 + 0.4
         out = normalize(add([math.cos(a) * c for c in ref], cross(back, ref), math.sin(a)))
-        tip_dir = normalize(add(out, back, -0.55))
-        pos = add(add(points[0], out, r0 * 0.86), back, -r0 * 0.35)
-        parts.append(part("ellipsoid", green, radii=[0.06, 0.085, 0.018], segments=10, rings=5,
-                          position=pos, rotation=frame_rotation(cross(tip_dir, out), tip_dir)))
-    base = add(points[0], back, r0 * 1.25)
-    parts.append(part("cylinder", "#4E7A22", radius=0.032, topRadius=0.028, height=0.1, segments=8,
+        # Lying on the shoulder, pointing forwards along the body.
+        theta = math.radians(58)
+        normal = add([math.sin(theta) * c for c in out], back, math.cos(theta))
+        tip_dir = add([math.cos(theta) * c for c in out], back, -math.sin(theta))
+        pos = add(points[0], normal, r0 + 0.002)
+        parts.append(part("ellipsoid", green, radii=[0.05, 0.1, 0.014], segments=10, rings=5,
+                          position=pos, rotation=frame_rotation(cross(tip_dir, normal), tip_dir)))
+    base = add(points[0], back, r0 * 1.2)
+    parts.append(part("cylinder", "#4E7A22", radius=0.036, topRadius=0.03, height=0.12, segments=8,
                       position=base, rotation=turn_y_to(back)))
-    bend = add(base, back, 0.05)
-    parts.append(part("sphere", "#4E7A22", radius=0.028, segments=8, rings=4, position=bend))
-    hook = normalize([0.35, 1, 0])
-    parts.append(part("cylinder", "#4E7A22", radius=0.028, topRadius=0.022, height=0.1, segments=8,
-                      position=add(bend, hook, 0.05), rotation=turn_y_to(hook)))
+    bend = add(base, back, 0.06)
+    parts.append(part("sphere", "#4E7A22", radius=0.03, segments=8, rings=4, position=bend))
+    hook = normalize([0.3, 1, 0])
+    parts.append(part("cylinder", "#4E7A22", radius=0.03, topRadius=0.024, height=0.12, segments=8,
+                      position=add(bend, hook, 0.06), rotation=turn_y_to(hook)))
     return parts, hull_collider()
 
 
@@ -476,9 +482,9 @@ def Pepper():
 def Cabbage():
     # A pale heart wrapped in layers of leaves: each leaf a shell round the head whose edge curls
     # outwards; darker green outside, paler towards the top.
-    parts = [part("sphere", "#E6F3C4", radius=0.3, segments=22, rings=11, position=[0, 0.02, 0])]
+    parts = [part("sphere", "#E6F3C4", radius=0.3, segments=18, rings=9, position=[0, 0.02, 0])]
 
-    def leaf(colour, direction, spread, inner, thickness=0.022, curl=0.05):
+    def leaf(colour, direction, spread, inner, thickness=0.018, curl=0.01):
         s = math.radians(spread)
         profile = [[0, inner], [inner * math.sin(s * 0.6), inner * math.cos(s * 0.6)],
                    [inner * math.sin(s), inner * math.cos(s)]]
@@ -491,29 +497,29 @@ def Cabbage():
         profile.append([0, outer])
         profile.reverse()
         lip = inner + curl * 0.8
-        return [part("lathe", colour, profile=profile, segments=18, position=[0, 0.02, 0],
+        return [part("lathe", colour, profile=profile, segments=16, position=[0, 0.02, 0],
                      rotation=turn_y_to(direction)),
                 # The rolled edge, a shade paler.
-                part("torus", lips[colour], radius=lip * math.sin(s + 0.12), tubeRadius=0.011,
-                     segments=24, tubeSegments=5,
+                part("torus", lips[colour], radius=lip * math.sin(s + 0.12), tubeRadius=0.014,
+                     segments=20, tubeSegments=4,
                      position=add([0, 0.02, 0], normalize(direction), lip * math.cos(s + 0.12)),
                      rotation=turn_y_to(direction))]
 
-    # Each layer's leaves overlap one another in turn, each a little further out than the last,
-    # so an edge shows only where it lies on top.
-    layers = [  # colours, elevation, spread, count, first radius, turn
-        (("#5C9A3A", "#6AA945"), -30, 68, 4, 0.372, 0.0),
-        (("#8EC65C", "#9ED067"), 12, 52, 3, 0.326, 0.4),
-        (("#C6E493", "#D2EAA3"), 52, 36, 2, 0.306, 0.1),
+    # Each leaf lies a little further out than the one before it, and each layer outside the
+    # last, so an edge shows only where it lies on top.
+    layers = [  # colours, elevation, spread, count, first radius, turn, curl
+        (("#5C9A3A", "#6AA945"), -30, 68, 4, 0.4, 0.0, 0.01),
+        (("#8EC65C", "#9ED067"), 12, 52, 3, 0.345, 0.4, 0.01),
+        (("#C6E493", "#D2EAA3"), 52, 36, 2, 0.302, 0.1, 0.01),
     ]
     lips = {"#5C9A3A": "#8CC060", "#6AA945": "#97C968", "#8EC65C": "#B5DC82", "#9ED067": "#BFE38C",
             "#C6E493": "#E2F3BE", "#D2EAA3": "#E8F6C8"}
-    for colours, elevation, spread, count, inner, turn in layers:
+    for colours, elevation, spread, count, inner, turn, curl in layers:
         for i in range(count):
             phi = 2 * math.pi * (i + turn) / count
             e = math.radians(elevation)
             direction = [math.cos(e) * math.sin(phi), math.sin(e), math.cos(e) * math.cos(phi)]
-            parts += leaf(colours[i % 2], direction, spread, inner + 0.016 * i, curl=0.012)
+            parts += leaf(colours[i % 2], direction, spread, inner + 0.012 * i, curl=curl)
     return parts, sphere_collider(0.42)
 
 
@@ -748,16 +754,18 @@ def Clock():
 
 @kind(13)
 def HoneyJar():
-    # A squat honey pot: a round golden jar, a small wooden lid with a dipper's handle through
-    # it, a cream label band with a honeycomb cell, and honey running down from under the lid.
+    # A squat honey pot: a round amber jar, a small wooden lid with a knob, a cream label band
+    # with a honeycomb cell, and honey running down from under the lid.
     body = [[0, -0.34], [0.26, -0.34], [0.34, -0.3], [0.395, -0.19], [0.41, -0.07], [0.385, 0.05],
             [0.32, 0.13], [0.23, 0.18], [0.2, 0.2], [0, 0.2]]
-    wood = "#9A6230"
-    parts = [part("lathe", "#EFA21A", profile=body, segments=28),
+    wood, honey = "#9A6230", "#FFBE2E"
+    parts = [part("lathe", "#E8921A", profile=body, segments=28),
              part("cylinder", wood, radius=0.235, topRadius=0.215, height=0.07, segments=28,
                   position=[0, 0.235, 0]),
              part("torus", "#7A4A22", radius=0.225, tubeRadius=0.016, segments=28, tubeSegments=6,
-                  position=[0, 0.205, 0])]
+                  position=[0, 0.205, 0]),
+             part("sphere", wood, radius=0.06, segments=12, rings=6, scale=[1, 0.7, 1],
+                  position=[0, 0.285, 0])]
 
     def on_body(y, phi, lift):
         rr, slope = lathe_surface(body, y)
@@ -765,33 +773,26 @@ def HoneyJar():
         return add([rr * math.sin(phi), y, rr * math.cos(phi)], normal, lift), normal, slope
 
     # The label: a band following the body's curve.
-    band = [[lathe_surface(body, y)[0] + 0.008, y] for y in (-0.2, -0.14, -0.07, 0.0, 0.04)]
-    parts.append(part("lathe", "#FFF1C8", profile=band, segments=28))
-    pos, normal, _ = on_body(-0.08, math.pi, 0.012)
-    parts.append(part("cylinder", "#E0850F", radius=0.07, height=0.012, segments=6, position=pos,
+    band = [[lathe_surface(body, y)[0] + 0.008, y] for y in (-0.2, -0.14, -0.07, -0.02)]
+    parts.append(part("lathe", "#FBE6B2", profile=band, segments=28))
+    pos, normal, _ = on_body(-0.11, math.pi, 0.012)
+    parts.append(part("cylinder", "#D9820F", radius=0.055, height=0.012, segments=6, position=pos,
                       rotation=frame_rotation([1, 0, 0], normal)))
     # Honey over the shoulder, and drips of it running down the front.
     coat = [[lathe_surface(body, y)[0] + 0.012, y] for y in (0.2, 0.18, 0.15, 0.12, 0.09)]
-    parts.append(part("lathe", "#FFC53A", profile=coat, segments=28))
-    for phi, end in ((math.pi - 0.75, 0.02), (math.pi - 0.3, -0.1), (math.pi + 0.15, 0.0),
-                     (math.pi + 0.6, -0.05)):
-        steps = 4
+    parts.append(part("lathe", honey, profile=coat, segments=28))
+    for phi, end in ((math.pi - 0.8, 0.0), (math.pi - 0.3, -0.1), (math.pi + 0.2, -0.02),
+                     (math.pi + 0.65, 0.03)):
+        steps = 3
         for i in range(steps):
-            y = 0.11 + (end - 0.11) * (i + 0.5) / steps
+            y = 0.1 + (end - 0.1) * (i + 0.5) / steps
             pos, normal, slope = on_body(y, phi, 0.004)
             down = normalize([-slope * math.sin(phi), -1, -slope * math.cos(phi)])
-            width = 0.03 - 0.004 * i
-            parts.append(part("ellipsoid", "#FFC53A", radii=[width, (0.11 - end) / steps * 0.9, 0.016],
-                              segments=10, rings=5, position=pos,
+            parts.append(part("ellipsoid", honey, radii=[0.036 - 0.004 * i, (0.1 - end) / steps, 0.016],
+                              segments=10, rings=6, position=pos,
                               rotation=frame_rotation(cross(down, normal), down)))
-        pos, normal, _ = on_body(end, phi, 0.012)
-        parts.append(part("sphere", "#FFC53A", radius=0.034, segments=10, rings=6, position=pos))
-    # The dipper's handle through the lid, with a knob.
-    handle = normalize([0.45, 1, -0.15])
-    parts.append(part("cylinder", "#C08A4A", radius=0.025, topRadius=0.022, height=0.26, segments=8,
-                      position=add([0.04, 0.26, 0], handle, 0.11), rotation=turn_y_to(handle)))
-    parts.append(part("sphere", "#C08A4A", radius=0.04, segments=10, rings=6,
-                      position=add([0.04, 0.26, 0], handle, 0.25)))
+        pos, normal, _ = on_body(end, phi, 0.014)
+        parts.append(part("sphere", honey, radius=0.038, segments=10, rings=6, position=pos))
     return parts, hull_collider()
 
 
