@@ -6,12 +6,11 @@ namespace {
 
 // Indexed by the enumeration's number.
 constexpr std::array<std::string_view, kMatchTypeCount> kNames = {
-    "Apple",         "Blueberry", "Basketball", "Battery",    "Beachball", "Brain",
-    "Cabbage",       "Clock",     "DinosaurEgg", "Football",  "Grape",     "HealthBox",
-    "Heart",         "HoneyJar",  "IceCreamStick", "Jigsaw",  "Mango",     "Mangosteen",
-    "Mushroom",      "Orange",    "Peanut",     "Pepper",     "PiggyBank", "Pineapple",
-    "Pumpkin",       "Star",      "StarFruit",  "Strawberry", "SwimRing",  "WaterMelon",
-    "GreenApple",
+    "Apple",         "Blueberry",   "Basketball", "Battery",    "Beachball", "Brain",     "Cabbage",
+    "Clock",         "DinosaurEgg", "Football",   "Grape",      "HealthBox", "Heart",     "HoneyJar",
+    "IceCreamStick", "Jigsaw",      "Mango",      "Mangosteen", "Mushroom",  "Orange",    "Peanut",
+    "Pepper",        "PiggyBank",   "Pineapple",  "Pumpkin",    "Star",      "StarFruit", "Strawberry",
+    "SwimRing",      "WaterMelon",  "GreenApple",
 };
 
 }  // namespace

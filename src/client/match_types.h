@@ -51,7 +51,9 @@ enum class MatchType {
 inline constexpr int kMatchTypeCount = 31;
 
 // Whether number names a kind (0..30).
-constexpr bool IsMatchType(int number) { return number >= 0 && number < kMatchTypeCount; }
+constexpr bool IsMatchType(int number) {
+  return number >= 0 && number < kMatchTypeCount;
+}
 
 // The kind's name ("Apple"); empty for a number outside the enumeration.
 std::string_view MatchTypeName(MatchType type);

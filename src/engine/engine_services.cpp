@@ -32,12 +32,15 @@ EngineServices::EngineServices(Runtime& runtime, InputState* input)
 }
 
 EngineServices::~EngineServices() {
-  for (SystemId id : systems_) runtime_.RemoveSystem(id);
+  for (SystemId id : systems_)
+    runtime_.RemoveSystem(id);
   runtime_.RemoveApplicationListener(applicationListener_);
   Input::SetCurrent(previousInput_);
   if (current == this) current = previous_;
 }
 
-EngineServices* EngineServices::Current() { return current; }
+EngineServices* EngineServices::Current() {
+  return current;
+}
 
 }  // namespace Engine

@@ -22,10 +22,14 @@ Registry& GetRegistry() {
 
 const char* LevelName(LogLevel level) {
   switch (level) {
-    case LogLevel::Debug: return "D";
-    case LogLevel::Info: return "I";
-    case LogLevel::Warning: return "W";
-    case LogLevel::Error: return "E";
+    case LogLevel::Debug:
+      return "D";
+    case LogLevel::Info:
+      return "I";
+    case LogLevel::Warning:
+      return "W";
+    case LogLevel::Error:
+      return "E";
   }
   return "?";
 }
@@ -42,14 +46,16 @@ void Write(LogLevel level, std::string_view text) {
     std::lock_guard lock(registry.mutex);
     consoleLevel = registry.consoleLevel;
     sinks.reserve(registry.sinks.size());
-    for (auto& entry : registry.sinks) sinks.push_back(entry.second);
+    for (auto& entry : registry.sinks)
+      sinks.push_back(entry.second);
   }
   if (level >= consoleLevel) {
     std::fprintf(stderr, "%s %.*s\n", LevelName(level), static_cast<int>(text.size()), text.data());
   }
   // Sinks run outside the lock so that one may log or remove itself.
   LogLine line{level, std::string(text)};
-  for (auto& sink : sinks) sink(line);
+  for (auto& sink : sinks)
+    sink(line);
 }
 
 void SetConsoleLevel(LogLevel level) {
@@ -89,7 +95,9 @@ LogCapture::LogCapture() : state_(std::make_shared<State>()) {
   });
 }
 
-LogCapture::~LogCapture() { Log::RemoveSink(sinkId_); }
+LogCapture::~LogCapture() {
+  Log::RemoveSink(sinkId_);
+}
 
 std::vector<LogLine> LogCapture::Lines() const {
   std::lock_guard lock(state_->mutex);

@@ -27,10 +27,18 @@ namespace Log {
 // Writes one line. Thread-safe: the websocket threads may log too.
 void Write(LogLevel level, std::string_view text);
 
-inline void Debug(std::string_view text) { Write(LogLevel::Debug, text); }
-inline void Info(std::string_view text) { Write(LogLevel::Info, text); }
-inline void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
-inline void Error(std::string_view text) { Write(LogLevel::Error, text); }
+inline void Debug(std::string_view text) {
+  Write(LogLevel::Debug, text);
+}
+inline void Info(std::string_view text) {
+  Write(LogLevel::Info, text);
+}
+inline void Warning(std::string_view text) {
+  Write(LogLevel::Warning, text);
+}
+inline void Error(std::string_view text) {
+  Write(LogLevel::Error, text);
+}
 
 template <typename... Args>
 void Info(fmt::format_string<Args...> fmt, Args&&... args) {

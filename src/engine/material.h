@@ -51,7 +51,9 @@ class Material {
   // Opaque pixels with an alpha below this are discarded (0: never); for cut-out sprites.
   float alphaCutoff = 0.0f;
 
-  bool IsTransparent() const { return renderQueue >= kFirstTransparentQueue || blendMode != BlendMode::Opaque; }
+  bool IsTransparent() const {
+    return renderQueue >= kFirstTransparentQueue || blendMode != BlendMode::Opaque;
+  }
   // Switches between opaque (queue 2000) and alpha-blended (queue 3000).
   void SetTransparent(bool transparent) {
     blendMode = transparent ? BlendMode::Transparent : BlendMode::Opaque;

@@ -5,10 +5,10 @@
 
 #include "engine/engine_services.h"
 #include "engine/input.h"
-#include "engine/ui/input_field.h"
 #include "engine/log.h"
 #include "engine/platform.h"
 #include "engine/render/gl_renderer.h"
+#include "engine/ui/input_field.h"
 
 namespace Engine {
 
