@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/object/transform.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/bullet.h"
 #include "engine/physics/mesh_collider.h"
@@ -17,7 +18,6 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/runtime.h"
-#include "engine/transform.h"
 
 namespace {
 

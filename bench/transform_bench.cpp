@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/rect_transform.h"
-#include "engine/transform.h"
+#include "engine/object/rect_transform.h"
+#include "engine/object/transform.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform_screen.h"
+#include "engine/platform/platform_screen.h"
 #include "engine/runtime.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_render_list.h"

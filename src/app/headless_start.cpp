@@ -8,9 +8,9 @@
 #include "client/client.h"
 #include "engine/engine_services.h"
 #include "engine/log.h"
+#include "engine/object/scene_object.h"
 #include "engine/runtime.h"
 #include "engine/safe_invoke.h"
-#include "engine/scene_object.h"
 
 namespace App {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/log.h"
-#include "engine/time.h"
+#include "engine/time/time.h"
 
 namespace App {
 

@@ -10,8 +10,8 @@
 // scene object that stays while levels change (the app puts it beside the client).
 
 #include "client/game_module.h"
-#include "engine/component.h"
-#include "engine/handle.h"
+#include "engine/object/component.h"
+#include "engine/object/handle.h"
 
 namespace App {
 

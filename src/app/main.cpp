@@ -7,8 +7,8 @@
 
 #include "app/headless_start.h"
 #include "app/windowed_start.h"
-#include "engine/platform.h"
-#include "engine/platform_folders.h"
+#include "engine/platform/platform.h"
+#include "engine/platform/platform_folders.h"
 #include "foundation/security/cipher_keys.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <typeindex>
 
-#include "engine/event_system.h"
+#include "engine/events/event_system.h"
 #include "engine/physics/physics_raycaster.h"
 #include "foundation/util/utility.h"
 

@@ -6,7 +6,7 @@
 //
 // Call once at start-up with the other registrations; calling again does no harm.
 
-#include "engine/component_registry.h"
+#include "engine/object/component_registry.h"
 
 namespace App {
 

@@ -1,7 +1,7 @@
 #include "app/star_timer.h"
 
 #include "client/level_data.h"
-#include "engine/time.h"
+#include "engine/time/time.h"
 #include "game/game_manager.h"
 
 namespace App {

@@ -7,8 +7,8 @@
 // 0 stars.
 
 #include "client/game_module.h"
-#include "engine/component.h"
-#include "engine/handle.h"
+#include "engine/object/component.h"
+#include "engine/object/handle.h"
 
 namespace App {
 

@@ -9,11 +9,11 @@
 #include "engine/audio/audio_system.h"
 #include "engine/engine_services.h"
 #include "engine/log.h"
+#include "engine/object/scene_object.h"
 #include "engine/render/renderer.h"
 #include "engine/runtime.h"
-#include "engine/scene_file.h"
-#include "engine/scene_object.h"
-#include "engine/time.h"
+#include "engine/scene/scene_file.h"
+#include "engine/time/time.h"
 #include "engine/window/app_loop.h"
 
 namespace App {

@@ -32,7 +32,7 @@
 #include "client/base_module.h"
 #include "client/client_config.h"
 #include "client/module_slot.h"
-#include "engine/routine.h"
+#include "engine/time/routine.h"
 #include "foundation/tables/json_lite_db.h"
 #include "foundation/util/singleton.h"
 

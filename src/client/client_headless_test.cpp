@@ -9,7 +9,7 @@
 #include "client/game_module.h"
 #include "client/testing/client_test_world.h"
 #include "engine/log.h"
-#include "engine/scene_object.h"
+#include "engine/object/scene_object.h"
 #include "foundation/json/j_object.h"
 #include "foundation/util/utility.h"
 

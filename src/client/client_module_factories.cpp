@@ -10,7 +10,7 @@
 #include "client/player_module.h"
 #include "client/wall_paper_module.h"
 #include "client/word_filter_module.h"
-#include "engine/scene_object.h"
+#include "engine/object/scene_object.h"
 
 namespace GameClient {
 

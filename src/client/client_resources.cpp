@@ -1,7 +1,7 @@
 #include "client/client_resources.h"
 
-#include "engine/resources.h"
-#include "engine/text_asset.h"
+#include "engine/resources/resources.h"
+#include "engine/resources/text_asset.h"
 
 namespace GameClient {
 

@@ -21,7 +21,7 @@
 #include "client/base_module.h"
 #include "client/client_event.h"
 #include "client/level_data.h"
-#include "engine/component.h"
+#include "engine/object/component.h"
 #include "foundation/util/update_timer.h"
 
 namespace GameClient {

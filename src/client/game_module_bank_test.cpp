@@ -7,7 +7,7 @@
 
 #include "client/game_module.h"
 #include "client/game_module_test_fixture.h"
-#include "engine/random.h"
+#include "engine/math/random.h"
 #include "foundation/storage/player_prefs_aes.h"
 
 namespace GameClient {

@@ -9,8 +9,8 @@
 #include "client/client_module_factories.h"
 #include "client/game_module.h"
 #include "client/testing/client_test_world.h"
-#include "engine/scene_object.h"
-#include "engine/wall_clock.h"
+#include "engine/object/scene_object.h"
+#include "engine/time/wall_clock.h"
 #include "foundation/json/j_object.h"
 #include "foundation/util/utility.h"
 

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "client/game_module.h"
-#include "engine/preferences.h"
+#include "engine/object/scene_object.h"
+#include "engine/platform/preferences.h"
 #include "engine/runtime.h"
-#include "engine/scene_object.h"
-#include "engine/wall_clock.h"
+#include "engine/time/wall_clock.h"
 #include "foundation/json/j_object.h"
 #include "foundation/json/number_culture.h"
 #include "foundation/security/cipher_keys.h"

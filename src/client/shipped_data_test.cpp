@@ -14,7 +14,7 @@
 #include "client/game_module_test_fixture.h"
 #include "client/level_data.h"
 #include "engine/log.h"
-#include "engine/platform.h"
+#include "engine/platform/platform.h"
 #include "foundation/tables/json_lite_db.h"
 
 namespace GameClient {

@@ -1,9 +1,9 @@
 #include "engine/engine_components.h"
 
-#include "engine/camera.h"
-#include "engine/light.h"
-#include "engine/mesh_filter.h"
-#include "engine/mesh_renderer.h"
+#include "engine/mesh/mesh_filter.h"
+#include "engine/mesh/mesh_renderer.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/light.h"
 
 namespace Engine {
 

@@ -5,16 +5,16 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/camera.h"
-#include "engine/layer_mask.h"
-#include "engine/light.h"
 #include "engine/log.h"
-#include "engine/mesh_filter.h"
-#include "engine/mesh_renderer.h"
-#include "engine/mesh_resource.h"
-#include "engine/resource_test_folder.h"
+#include "engine/mesh/mesh_filter.h"
+#include "engine/mesh/mesh_renderer.h"
+#include "engine/mesh/mesh_resource.h"
+#include "engine/object/transform.h"
+#include "engine/resources/resource_test_folder.h"
 #include "engine/runtime.h"
-#include "engine/transform.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/layer_mask.h"
+#include "engine/scene/light.h"
 
 namespace Engine {
 namespace {

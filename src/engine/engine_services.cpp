@@ -1,10 +1,10 @@
 #include "engine/engine_services.h"
 
-#include "engine/input.h"
+#include "engine/input/input.h"
 #include "engine/log.h"
-#include "engine/preferences.h"
-#include "engine/time.h"
-#include "engine/web_request_pump.h"
+#include "engine/platform/preferences.h"
+#include "engine/time/time.h"
+#include "engine/web/web_request_pump.h"
 
 namespace Engine {
 namespace {

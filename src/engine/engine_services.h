@@ -8,9 +8,9 @@
 //
 // Tests that exercise a single part may skip this and drive the part themselves. One instance
 // is current at a time (the last one made that still lives), like the runtime it serves.
-#include "engine/input_state.h"
+#include "engine/input/input_state.h"
 #include "engine/runtime.h"
-#include "engine/tween_manager.h"
+#include "engine/tween/tween_manager.h"
 
 namespace Engine {
 

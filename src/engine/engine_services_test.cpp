@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/input.h"
-#include "engine/preferences.h"
-#include "engine/tweens.h"
+#include "engine/input/input.h"
+#include "engine/platform/preferences.h"
+#include "engine/tween/tweens.h"
 
 namespace Engine {
 namespace {

@@ -6,10 +6,10 @@
 #include <thread>
 
 #include "engine/log.h"
-#include "engine/rect_transform.h"
+#include "engine/object/rect_transform.h"
+#include "engine/object/transform.h"
 #include "engine/safe_invoke.h"
-#include "engine/template_remap.h"
-#include "engine/transform.h"
+#include "engine/templates/template_remap.h"
 
 namespace Engine {
 

@@ -27,15 +27,15 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/callback_list.h"
-#include "engine/cancellation.h"
-#include "engine/delayed_calls.h"
-#include "engine/math.h"
-#include "engine/routine_scheduler.h"
-#include "engine/scene.h"
-#include "engine/scene_object.h"
-#include "engine/task.h"
-#include "engine/time.h"
+#include "engine/math/math.h"
+#include "engine/object/callback_list.h"
+#include "engine/object/scene_object.h"
+#include "engine/scene/scene.h"
+#include "engine/time/cancellation.h"
+#include "engine/time/delayed_calls.h"
+#include "engine/time/routine_scheduler.h"
+#include "engine/time/task.h"
+#include "engine/time/time.h"
 
 namespace Engine {
 

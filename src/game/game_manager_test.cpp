@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/log.h"
-#include "engine/mesh_renderer.h"
+#include "engine/mesh/mesh_renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/spawn_space.h"

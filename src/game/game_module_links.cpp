@@ -1,6 +1,6 @@
 #include "game/game_module_links.h"
 
-#include "engine/handle.h"
+#include "engine/object/handle.h"
 #include "game/game_manager.h"
 
 namespace Game {

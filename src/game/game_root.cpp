@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/random.h"
+#include "engine/math/random.h"
 #include "engine/runtime.h"
 #include "game/spawn_space.h"
 

@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "engine/component_registry.h"
-#include "engine/handle.h"
-#include "engine/scene_object.h"
+#include "engine/object/component_registry.h"
+#include "engine/object/handle.h"
+#include "engine/object/scene_object.h"
 #include "foundation/util/singleton.h"
 
 namespace Game {

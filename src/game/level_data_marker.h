@@ -3,8 +3,8 @@
 // Nothing reads it; it is registered so that files naming it load cleanly. (The level's record
 // is GameClient::LevelData, a row of the table "Level".)
 
-#include "engine/component.h"
-#include "engine/component_registry.h"
+#include "engine/object/component.h"
+#include "engine/object/component_registry.h"
 
 namespace Game {
 

@@ -18,12 +18,12 @@
 #include <functional>
 
 #include "client/match_types.h"
-#include "engine/component.h"
-#include "engine/component_registry.h"
-#include "engine/ease.h"
-#include "engine/handle.h"
-#include "engine/math.h"
-#include "engine/pointer_handlers.h"
+#include "engine/events/pointer_handlers.h"
+#include "engine/math/math.h"
+#include "engine/object/component.h"
+#include "engine/object/component_registry.h"
+#include "engine/object/handle.h"
+#include "engine/tween/ease.h"
 #include "game/match_type_field.h"
 
 namespace Engine {

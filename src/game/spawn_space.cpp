@@ -3,10 +3,10 @@
 #include <cstdlib>
 
 #include "engine/log.h"
-#include "engine/mesh_renderer.h"
-#include "engine/random.h"
-#include "engine/transform.h"
-#include "engine/waits.h"
+#include "engine/math/random.h"
+#include "engine/mesh/mesh_renderer.h"
+#include "engine/object/transform.h"
+#include "engine/time/waits.h"
 #include "game/game_manager.h"
 #include "game/game_root.h"
 #include "game/kind_sharing.h"

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "client/match_types.h"
-#include "engine/component.h"
-#include "engine/component_registry.h"
-#include "engine/handle.h"
-#include "engine/math.h"
-#include "engine/routine.h"
-#include "engine/scene_object.h"
+#include "engine/math/math.h"
+#include "engine/object/component.h"
+#include "engine/object/component_registry.h"
+#include "engine/object/handle.h"
+#include "engine/object/scene_object.h"
+#include "engine/time/routine.h"
 
 namespace Game {
 

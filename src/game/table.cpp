@@ -2,7 +2,7 @@
 
 #include "client/game_module.h"
 #include "engine/log.h"
-#include "engine/transform.h"
+#include "engine/object/transform.h"
 #include "game/match_object.h"
 
 namespace Game {

@@ -6,10 +6,10 @@
 #include <optional>
 #include <vector>
 
-#include "engine/component_registry.h"
-#include "engine/handle.h"
-#include "engine/math.h"
-#include "engine/scene_object.h"
+#include "engine/math/math.h"
+#include "engine/object/component_registry.h"
+#include "engine/object/handle.h"
+#include "engine/object/scene_object.h"
 #include "foundation/util/singleton.h"
 
 namespace Game {

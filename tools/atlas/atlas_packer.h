@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/texture_2d.h"
+#include "engine/mesh/texture_2d.h"
 #include "engine/ui/atlas_index.h"
 
 namespace AtlasTool {

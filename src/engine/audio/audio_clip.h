@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/resource.h"
+#include "engine/resources/resource.h"
 
 namespace Engine {
 

@@ -1,6 +1,6 @@
 #include "engine/audio/audio_clip_field.h"
 
-#include "engine/resources.h"
+#include "engine/resources/resources.h"
 
 namespace Engine::TemplateValues {
 

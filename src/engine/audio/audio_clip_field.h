@@ -4,7 +4,7 @@
 // keeps the clip, as AudioSource expects of its clips. null leaves the field without a clip.
 
 #include "engine/audio/audio_clip.h"
-#include "engine/template_value.h"
+#include "engine/templates/template_value.h"
 
 namespace Engine {
 

@@ -5,7 +5,7 @@
 #include "engine/audio/ogg_decoder.h"
 #include "engine/audio/wav_decoder.h"
 #include "engine/log.h"
-#include "engine/platform_file.h"
+#include "engine/platform/platform_file.h"
 
 namespace Engine {
 

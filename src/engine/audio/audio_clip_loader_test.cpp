@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/log.h"
-#include "engine/platform_file.h"
+#include "engine/platform/platform_file.h"
 
 namespace Engine {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "engine/audio/audio_clip_loader.h"
 #include "engine/log.h"
-#include "engine/platform_file.h"
-#include "engine/resources.h"
+#include "engine/platform/platform_file.h"
+#include "engine/resources/resources.h"
 
 namespace Engine {
 

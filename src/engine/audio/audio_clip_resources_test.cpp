@@ -9,8 +9,8 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/log.h"
-#include "engine/platform.h"
-#include "engine/resources.h"
+#include "engine/platform/platform.h"
+#include "engine/resources/resources.h"
 
 namespace Engine {
 namespace {

@@ -4,7 +4,7 @@
 //
 // Call once at start-up, before the first template is read; calling again does no harm.
 
-#include "engine/component_registry.h"
+#include "engine/object/component_registry.h"
 
 namespace Engine {
 

@@ -9,7 +9,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/log.h"
-#include "engine/resource_test_folder.h"
+#include "engine/resources/resource_test_folder.h"
 #include "engine/runtime.h"
 
 namespace Engine {

@@ -21,8 +21,8 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_clip_field.h"
 #include "engine/audio/audio_mixer.h"
-#include "engine/component.h"
-#include "engine/component_registry.h"
+#include "engine/object/component.h"
+#include "engine/object/component_registry.h"
 
 namespace Engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 // BoxCollider: a box around a centre, in the object's local axes (size 1 by default).
 
-#include "engine/component_registry.h"
+#include "engine/object/component_registry.h"
 #include "engine/physics/collider.h"
 
 namespace Engine {

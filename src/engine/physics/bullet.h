@@ -17,7 +17,7 @@
 #include <btBulletDynamicsCommon.h>
 #pragma GCC diagnostic pop
 
-#include "engine/math.h"
+#include "engine/math/math.h"
 
 namespace Engine::detail {
 

@@ -2,7 +2,7 @@
 // CapsuleCollider: a cylinder with half-ball ends along one local axis. Height is the full
 // length end to end, never less than the two end balls (2 * radius) however small it is set.
 
-#include "engine/component_registry.h"
+#include "engine/object/component_registry.h"
 #include "engine/physics/collider.h"
 
 namespace Engine {

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "engine/log.h"
+#include "engine/object/scene_object.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/scene_object.h"
 
 namespace Engine {
 

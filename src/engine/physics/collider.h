@@ -10,8 +10,8 @@
 
 #include <memory>
 
-#include "engine/component.h"
-#include "engine/math.h"
+#include "engine/math/math.h"
+#include "engine/object/component.h"
 
 class btCollisionShape;
 

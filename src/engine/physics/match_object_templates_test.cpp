@@ -7,18 +7,18 @@
 #include <algorithm>
 
 #include "engine/engine_components.h"
-#include "engine/layer_mask.h"
 #include "engine/log.h"
-#include "engine/mesh_filter.h"
-#include "engine/mesh_renderer.h"
+#include "engine/mesh/mesh_filter.h"
+#include "engine/mesh/mesh_renderer.h"
+#include "engine/object/transform.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_components.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/platform.h"
-#include "engine/resources.h"
+#include "engine/platform/platform.h"
+#include "engine/resources/resources.h"
 #include "engine/runtime.h"
-#include "engine/transform.h"
+#include "engine/scene/layer_mask.h"
 
 namespace Engine {
 namespace {

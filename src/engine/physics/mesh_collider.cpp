@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/log.h"
-#include "engine/mesh_filter.h"
+#include "engine/mesh/mesh_filter.h"
 #include "engine/physics/bullet.h"
 
 namespace Engine {

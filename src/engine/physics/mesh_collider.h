@@ -12,9 +12,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/component_registry.h"
-#include "engine/mesh.h"
-#include "engine/mesh_field.h"
+#include "engine/mesh/mesh.h"
+#include "engine/mesh/mesh_field.h"
+#include "engine/object/component_registry.h"
 #include "engine/physics/collider.h"
 
 namespace Engine {
@@ -23,7 +23,7 @@ class MeshCollider : public Collider {
   ENGINE_COMPONENT(MeshCollider)
 
  public:
-  // In a template, "mesh" is a mesh file's path or an inline description (engine/mesh_field.h);
+  // In a template, "mesh" is a mesh file's path or an inline description (engine/mesh/mesh_field.h);
   // with neither the collider takes the MeshFilter's mesh, the usual case.
   static void Describe(ComponentDescriptor<MeshCollider>& d) {
     d.Property("mesh", &MeshCollider::SetSharedMesh).Property("points", &MeshCollider::SetPoints);

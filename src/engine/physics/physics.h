@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/math/ray.h"
 #include "engine/physics/raycast_hit.h"
-#include "engine/ray.h"
 
 namespace Engine {
 

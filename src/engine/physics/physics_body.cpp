@@ -4,11 +4,11 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/object/scene_object.h"
+#include "engine/object/transform.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/world_simulation.h"
-#include "engine/scene_object.h"
-#include "engine/transform.h"
 
 namespace Engine::detail {
 

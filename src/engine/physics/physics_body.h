@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/math.h"
+#include "engine/math/math.h"
 #include "engine/physics/bullet.h"
 
 namespace Engine {

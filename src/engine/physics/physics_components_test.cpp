@@ -7,15 +7,15 @@
 
 #include "engine/engine_components.h"
 #include "engine/log.h"
-#include "engine/mesh_filter.h"
+#include "engine/mesh/mesh_filter.h"
+#include "engine/object/transform.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
-#include "engine/resource_test_folder.h"
+#include "engine/resources/resource_test_folder.h"
 #include "engine/runtime.h"
-#include "engine/transform.h"
 
 namespace Engine {
 namespace {

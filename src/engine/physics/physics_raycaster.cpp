@@ -1,7 +1,7 @@
 #include "engine/physics/physics_raycaster.h"
 
+#include "engine/object/scene_object.h"
 #include "engine/physics/physics_world.h"
-#include "engine/scene_object.h"
 
 namespace Engine {
 

@@ -4,10 +4,10 @@
 // collider hit, nearest first, on the layers both the camera's culling mask and the event mask let
 // through, up to the camera's far plane.
 
-#include "engine/camera.h"
-#include "engine/handle.h"
+#include "engine/events/raycaster.h"
+#include "engine/object/handle.h"
 #include "engine/physics/raycast_hit.h"
-#include "engine/raycaster.h"
+#include "engine/scene/camera.h"
 
 namespace Engine {
 

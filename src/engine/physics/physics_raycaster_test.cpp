@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/event_system.h"
-#include "engine/input.h"
-#include "engine/input_scripted.h"
+#include "engine/events/event_system.h"
+#include "engine/events/pointer_handlers.h"
+#include "engine/input/input.h"
+#include "engine/input/input_scripted.h"
+#include "engine/object/transform.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/platform_screen.h"
-#include "engine/pointer_handlers.h"
+#include "engine/platform/platform_screen.h"
 #include "engine/runtime.h"
-#include "engine/transform.h"
 
 namespace Engine {
 namespace {

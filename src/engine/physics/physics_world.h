@@ -23,9 +23,9 @@
 #include <optional>
 #include <vector>
 
-#include "engine/math.h"
+#include "engine/math/math.h"
+#include "engine/math/ray.h"
 #include "engine/physics/raycast_hit.h"
-#include "engine/ray.h"
 
 namespace Engine {
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/log.h"
+#include "engine/object/transform.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/mesh_collider.h"
@@ -14,8 +15,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/runtime.h"
-#include "engine/time.h"
-#include "engine/transform.h"
+#include "engine/time/time.h"
 
 namespace Engine {
 namespace {

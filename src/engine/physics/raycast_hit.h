@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "engine/layer_mask.h"
-#include "engine/math.h"
+#include "engine/math/math.h"
+#include "engine/scene/layer_mask.h"
 
 namespace Engine {
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/log.h"
+#include "engine/object/transform.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/physics.h"
@@ -8,7 +9,6 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/runtime.h"
-#include "engine/transform.h"
 
 namespace Engine {
 namespace {

@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "engine/log.h"
+#include "engine/object/scene_object.h"
+#include "engine/object/transform.h"
 #include "engine/physics/physics_body.h"
 #include "engine/physics/physics_world.h"
-#include "engine/scene_object.h"
-#include "engine/transform.h"
 
 namespace Engine {
 

@@ -12,9 +12,9 @@
 // all stop it: its velocities become zero. Deactivating the object takes the body out of the
 // world; it comes back at its transform's pose, at rest.
 
-#include "engine/component.h"
-#include "engine/component_registry.h"
-#include "engine/math.h"
+#include "engine/math/math.h"
+#include "engine/object/component.h"
+#include "engine/object/component_registry.h"
 
 class btRigidBody;
 

@@ -2,7 +2,7 @@
 // SphereCollider: a ball around a centre. Under a non-uniform scale the largest axis scales the
 // radius, so the ball always covers the scaled object.
 
-#include "engine/component_registry.h"
+#include "engine/object/component_registry.h"
 #include "engine/physics/collider.h"
 
 namespace Engine {

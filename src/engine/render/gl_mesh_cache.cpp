@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/mesh.h"
+#include "engine/mesh/mesh.h"
+#include "engine/mesh/texture_2d.h"
 #include "engine/render/gl_texture.h"
-#include "engine/texture_2d.h"
 
 namespace Engine {
 

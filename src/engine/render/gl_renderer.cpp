@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "engine/camera.h"
-#include "engine/light.h"
 #include "engine/log.h"
-#include "engine/material.h"
-#include "engine/mesh.h"
-#include "engine/platform_screen.h"
+#include "engine/mesh/material.h"
+#include "engine/mesh/mesh.h"
+#include "engine/platform/platform_screen.h"
 #include "engine/render/gl_texture.h"
-#include "engine/render_list.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/light.h"
+#include "engine/scene/render_list.h"
 
 namespace Engine {
 

@@ -5,12 +5,12 @@
 //
 // Surfaces get a simple lit shader: vertex colour (when the material uses it) * material colour
 // * texture, lit by up to Light::kMaxLights directional lights plus the ambient colour, or
-// unlit. Fronts are clockwise (engine/mesh.h); back faces are culled unless double-sided.
+// unlit. Fronts are clockwise (engine/mesh/mesh.h); back faces are culled unless double-sided.
 
 #include <filesystem>
 #include <memory>
 
-#include "engine/math.h"
+#include "engine/math/math.h"
 #include "engine/render/gl_mesh_cache.h"
 #include "engine/render/gl_shader.h"
 #include "engine/render/png_file.h"

@@ -5,16 +5,16 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/camera.h"
-#include "engine/light.h"
-#include "engine/material.h"
-#include "engine/mesh_builder.h"
-#include "engine/mesh_filter.h"
-#include "engine/mesh_renderer.h"
-#include "engine/platform_screen.h"
+#include "engine/mesh/material.h"
+#include "engine/mesh/mesh_builder.h"
+#include "engine/mesh/mesh_filter.h"
+#include "engine/mesh/mesh_renderer.h"
+#include "engine/object/transform.h"
+#include "engine/platform/platform_screen.h"
 #include "engine/render/testing/render_test_window.h"
 #include "engine/runtime.h"
-#include "engine/transform.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/light.h"
 
 // SDL keeps a D-Bus connection for the whole process, which the leak checker would report.
 extern "C" const char* __lsan_default_suppressions() {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/texture_2d.h"
+#include "engine/mesh/texture_2d.h"
 
 namespace Engine {
 

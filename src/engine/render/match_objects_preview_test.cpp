@@ -15,15 +15,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/camera.h"
 #include "engine/engine_components.h"
-#include "engine/light.h"
-#include "engine/platform.h"
+#include "engine/object/transform.h"
+#include "engine/platform/platform.h"
 #include "engine/render/png_file.h"
 #include "engine/render/testing/render_test_window.h"
-#include "engine/resources.h"
+#include "engine/resources/resources.h"
 #include "engine/runtime.h"
-#include "engine/transform.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/light.h"
 
 namespace Engine {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // Renderer: draws the frame of the current runtime: every enabled camera in rising depth (its
 // opaque renderers front to back, then the transparent ones back to front, see
-// engine/render_list.h), then the overlays of its RenderQueue. The frame loop calls RenderFrame
+// engine/scene/render_list.h), then the overlays of its RenderQueue. The frame loop calls RenderFrame
 // in the Render phase.
 //
 // NullRenderer stands in without a window: same frame loop, nothing drawn.

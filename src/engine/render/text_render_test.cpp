@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "engine/camera.h"
 #include "engine/render/testing/render_test_window.h"
 #include "engine/render/testing/screen_rect.h"
 #include "engine/runtime.h"
+#include "engine/scene/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/gradient.h"
 #include "engine/ui/image.h"

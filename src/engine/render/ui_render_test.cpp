@@ -3,14 +3,14 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/camera.h"
-#include "engine/material.h"
-#include "engine/mesh_builder.h"
-#include "engine/mesh_filter.h"
-#include "engine/mesh_renderer.h"
+#include "engine/mesh/material.h"
+#include "engine/mesh/mesh_builder.h"
+#include "engine/mesh/mesh_filter.h"
+#include "engine/mesh/mesh_renderer.h"
 #include "engine/render/testing/render_test_window.h"
 #include "engine/render/testing/screen_rect.h"
 #include "engine/runtime.h"
+#include "engine/scene/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/mask.h"

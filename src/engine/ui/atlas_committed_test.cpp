@@ -11,8 +11,8 @@
 #include <sstream>
 #include <string>
 
-#include "engine/platform.h"
-#include "engine/resources.h"
+#include "engine/platform/platform.h"
+#include "engine/resources/resources.h"
 #include "engine/runtime.h"
 #include "engine/ui/atlas_registration.h"
 #include "engine/ui/sprite_atlas.h"

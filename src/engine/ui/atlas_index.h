@@ -19,8 +19,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/math.h"
-#include "engine/texture_2d.h"
+#include "engine/math/math.h"
+#include "engine/mesh/texture_2d.h"
 
 namespace Engine {
 

@@ -1,7 +1,7 @@
 #include "engine/ui/atlas_registration.h"
 
-#include "engine/component_registry.h"
-#include "engine/resources.h"
+#include "engine/object/component_registry.h"
+#include "engine/resources/resources.h"
 #include "engine/ui/flipbook_player.h"
 #include "engine/ui/sprite_atlas_lookup.h"
 #include "engine/ui/texture_loader.h"

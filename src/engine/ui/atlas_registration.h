@@ -1,6 +1,6 @@
 #pragma once
 // Registration of the UI asset layer: explicit calls, as for the other libraries (see
-// engine/component_registry.h for why). The game calls both once at start; tests that load
+// engine/object/component_registry.h for why). The game calls both once at start; tests that load
 // textures or atlases, or read templates naming these components, call them first. Calling
 // again is harmless.
 

@@ -7,7 +7,7 @@
 // alpha), "bevelDistance" (canvas units, default (1, 1); each axis 0..600), "useGraphicAlpha"
 // (default true).
 
-#include "engine/component_registry.h"
+#include "engine/object/component_registry.h"
 #include "engine/ui/text_mesh_effect.h"
 
 namespace Engine {

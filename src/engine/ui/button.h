@@ -8,7 +8,7 @@
 //
 // Fields: those of Selectable, and "onClick".
 
-#include "engine/template_event.h"
+#include "engine/templates/template_event.h"
 #include "engine/ui/selectable.h"
 
 namespace Engine {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/component_registry.h"
+#include "engine/object/component_registry.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/widget_components.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/log.h"
-#include "engine/platform_screen.h"
-#include "engine/scene_object.h"
+#include "engine/object/scene_object.h"
+#include "engine/platform/platform_screen.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/canvas_update_registry.h"
 #include "engine/ui/graphic.h"

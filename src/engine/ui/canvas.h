@@ -18,11 +18,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/camera.h"
-#include "engine/component_registry.h"
-#include "engine/handle.h"
-#include "engine/math.h"
-#include "engine/rect_transform.h"
+#include "engine/math/math.h"
+#include "engine/object/component_registry.h"
+#include "engine/object/handle.h"
+#include "engine/object/rect_transform.h"
+#include "engine/scene/camera.h"
 
 namespace Engine {
 

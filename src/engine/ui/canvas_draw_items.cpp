@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/scene_object.h"
+#include "engine/object/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "engine/math.h"
+#include "engine/math/math.h"
 
 namespace Engine {
 

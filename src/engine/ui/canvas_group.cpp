@@ -1,6 +1,6 @@
 #include "engine/ui/canvas_group.h"
 
-#include "engine/math.h"
+#include "engine/math/math.h"
 #include "engine/ui/ui_changes.h"
 
 namespace Engine {

@@ -7,7 +7,7 @@
 //
 // A disabled group counts as absent.
 
-#include "engine/component_registry.h"
+#include "engine/object/component_registry.h"
 #include "engine/ui/canvas_raycast_filter.h"
 
 namespace Engine {

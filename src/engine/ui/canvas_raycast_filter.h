@@ -5,7 +5,7 @@
 // the point lies inside them, canvas groups whether they block raycasts, shaped images whether
 // the point is on their shape.
 
-#include "engine/math.h"
+#include "engine/math/math.h"
 
 namespace Engine {
 

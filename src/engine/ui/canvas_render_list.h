@@ -15,8 +15,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/math.h"
-#include "engine/texture_2d.h"
+#include "engine/math/math.h"
+#include "engine/mesh/texture_2d.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_draw_items.h"
 #include "engine/ui/ui_material.h"

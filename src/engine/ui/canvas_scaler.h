@@ -12,8 +12,8 @@
 //                         over the unit's dots per physical unit.
 // The canvas reads it whenever it places itself (Canvas::RefreshRootPlacement).
 
-#include "engine/component_registry.h"
-#include "engine/math.h"
+#include "engine/math/math.h"
+#include "engine/object/component_registry.h"
 
 namespace Engine {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/object/transform.h"
 #include "engine/safe_invoke.h"
-#include "engine/transform.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 

@@ -9,7 +9,7 @@
 //
 // Field: "maxCharacters" (default -1).
 
-#include "engine/component_registry.h"
+#include "engine/object/component_registry.h"
 #include "engine/ui/text_mesh_effect.h"
 
 namespace Engine {

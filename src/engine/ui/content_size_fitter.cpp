@@ -1,6 +1,6 @@
 #include "engine/ui/content_size_fitter.h"
 
-#include "engine/scene_object.h"
+#include "engine/object/scene_object.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/layout_utility.h"
 

@@ -9,7 +9,7 @@
 //
 // Fields: "horizontalFit", "verticalFit" (Unconstrained, MinSize, PreferredSize).
 
-#include "engine/component_registry.h"
+#include "engine/object/component_registry.h"
 #include "engine/ui/layout_interfaces.h"
 
 namespace Engine {

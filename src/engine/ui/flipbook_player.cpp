@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/log.h"
-#include "engine/time.h"
+#include "engine/time/time.h"
 #include "engine/ui/sprite_atlas.h"
 
 namespace Engine {

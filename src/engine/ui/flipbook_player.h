@@ -19,10 +19,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/component_registry.h"
-#include "engine/handle.h"
-#include "engine/template_event.h"
+#include "engine/object/component.h"
+#include "engine/object/component_registry.h"
+#include "engine/object/handle.h"
+#include "engine/templates/template_event.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/sprite.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/log.h"
-#include "engine/resource_test_folder.h"
-#include "engine/resources.h"
+#include "engine/resources/resource_test_folder.h"
+#include "engine/resources/resources.h"
 #include "engine/runtime.h"
 #include "engine/ui/atlas_registration.h"
 #include "engine/ui/png_texture.h"

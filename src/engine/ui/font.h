@@ -31,8 +31,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/multicast_callback.h"
-#include "engine/resource.h"
+#include "engine/events/multicast_callback.h"
+#include "engine/resources/resource.h"
 #include "engine/ui/font_atlas.h"
 #include "engine/ui/font_face.h"
 #include "engine/ui/glyph.h"

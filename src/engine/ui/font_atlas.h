@@ -17,7 +17,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/texture_2d.h"
+#include "engine/mesh/texture_2d.h"
 
 namespace Engine {
 

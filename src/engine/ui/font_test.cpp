@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "engine/log.h"
-#include "engine/platform_file.h"
+#include "engine/platform/platform_file.h"
 
 namespace Engine {
 namespace {

@@ -10,7 +10,7 @@
 // Fields: "startColor" (top or left, default white), "endColor" (bottom or right, default
 // black), "direction" (Vertical, Horizontal), "perCharacter" (default false).
 
-#include "engine/component_registry.h"
+#include "engine/object/component_registry.h"
 #include "engine/ui/text_mesh_effect.h"
 
 namespace Engine {

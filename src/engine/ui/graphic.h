@@ -14,10 +14,10 @@
 
 #include <memory>
 
-#include "engine/component_registry.h"
-#include "engine/math.h"
-#include "engine/rect_transform.h"
-#include "engine/texture_2d.h"
+#include "engine/math/math.h"
+#include "engine/mesh/texture_2d.h"
+#include "engine/object/component_registry.h"
+#include "engine/object/rect_transform.h"
 #include "engine/ui/ui_material.h"
 #include "engine/ui/ui_mesh.h"
 #include "engine/ui/vertex_helper.h"

@@ -9,8 +9,8 @@
 
 #include <vector>
 
-#include "engine/component_registry.h"
-#include "engine/raycaster.h"
+#include "engine/events/raycaster.h"
+#include "engine/object/component_registry.h"
 #include "engine/ui/canvas_draw_items.h"
 
 namespace Engine {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/event_system.h"
-#include "engine/input.h"
-#include "engine/input_scripted.h"
+#include "engine/events/event_system.h"
+#include "engine/input/input.h"
+#include "engine/input/input_scripted.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_mask_2d.h"

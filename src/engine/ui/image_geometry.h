@@ -3,7 +3,7 @@
 // space) and texture coordinates given as (xMin, yMin, xMax, yMax). Every quad is added through
 // VertexHelper::AddUIVertexQuad: bottom-left, top-left, top-right, bottom-right.
 
-#include "engine/math.h"
+#include "engine/math/math.h"
 #include "engine/ui/vertex_helper.h"
 
 namespace Engine {

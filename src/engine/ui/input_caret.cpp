@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/object/scene_object.h"
 #include "engine/runtime.h"
-#include "engine/scene_object.h"
 #include "engine/ui/font.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_generator.h"

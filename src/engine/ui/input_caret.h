@@ -11,7 +11,7 @@
 // where the text's alignment would start a line. The index counts code points, which are the
 // displayed characters of a text without rich text and carriage returns (what a field shows).
 
-#include "engine/component_registry.h"
+#include "engine/object/component_registry.h"
 #include "engine/ui/graphic.h"
 
 namespace Engine {

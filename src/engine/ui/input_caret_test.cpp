@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/time.h"
+#include "engine/time/time.h"
 #include "engine/ui/font.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"

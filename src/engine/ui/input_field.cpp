@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/input.h"
+#include "engine/input/input.h"
 #include "engine/log.h"
+#include "engine/object/scene_object.h"
 #include "engine/runtime.h"
-#include "engine/scene_object.h"
-#include "engine/time.h"
+#include "engine/time/time.h"
 #include "engine/ui/input_caret.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_utf8.h"

@@ -36,9 +36,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/handle.h"
-#include "engine/key_code.h"
-#include "engine/math.h"
+#include "engine/input/key_code.h"
+#include "engine/math/math.h"
+#include "engine/object/handle.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/selectable_value_event.h"
 

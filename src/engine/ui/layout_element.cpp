@@ -1,6 +1,6 @@
 #include "engine/ui/layout_element.h"
 
-#include "engine/scene_object.h"
+#include "engine/object/scene_object.h"
 #include "engine/ui/layout_rebuilder.h"
 
 namespace Engine {

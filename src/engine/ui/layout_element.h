@@ -9,7 +9,7 @@
 // Fields: "ignoreLayout", "minWidth", "minHeight", "preferredWidth", "preferredHeight",
 // "flexibleWidth", "flexibleHeight", "layoutPriority".
 
-#include "engine/component_registry.h"
+#include "engine/object/component_registry.h"
 #include "engine/ui/layout_interfaces.h"
 
 namespace Engine {

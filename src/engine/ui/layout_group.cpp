@@ -1,7 +1,7 @@
 #include "engine/ui/layout_group.h"
 
 #include "engine/log.h"
-#include "engine/scene_object.h"
+#include "engine/object/scene_object.h"
 #include "engine/ui/layout_rebuilder.h"
 
 namespace Engine {

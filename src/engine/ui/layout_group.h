@@ -15,8 +15,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/component_registry.h"
-#include "engine/rect_transform.h"
+#include "engine/object/component_registry.h"
+#include "engine/object/rect_transform.h"
 #include "engine/ui/layout_interfaces.h"
 #include "engine/ui/text_generation_settings.h"
 

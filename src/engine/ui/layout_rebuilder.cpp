@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/scene_object.h"
+#include "engine/object/scene_object.h"
 #include "engine/ui/canvas_element.h"
 #include "engine/ui/canvas_update_registry.h"
 #include "engine/ui/layout_interfaces.h"

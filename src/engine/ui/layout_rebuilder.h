@@ -14,7 +14,7 @@
 // laid-out positions. Marks made while the layout queue runs are dropped: a controller resizing
 // a rect it lays out would otherwise queue itself for ever.
 
-#include "engine/rect_transform.h"
+#include "engine/object/rect_transform.h"
 
 namespace Engine {
 

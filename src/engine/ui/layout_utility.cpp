@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/scene_object.h"
+#include "engine/object/scene_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_interfaces.h"
 #include "engine/ui/text.h"

@@ -7,7 +7,7 @@
 // the largest of their values wins; with no value the property is 0. The preferred size is never
 // below the min size. Axis 0 is horizontal, 1 vertical.
 
-#include "engine/rect_transform.h"
+#include "engine/object/rect_transform.h"
 
 namespace Engine {
 namespace LayoutUtility {

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "engine/component_registry.h"
+#include "engine/object/component_registry.h"
 #include "engine/ui/canvas_raycast_filter.h"
 #include "engine/ui/material_modifier.h"
 

@@ -1,7 +1,7 @@
 #include "engine/ui/mask_utilities.h"
 
 #include "engine/log.h"
-#include "engine/scene_object.h"
+#include "engine/object/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/mask.h"
 

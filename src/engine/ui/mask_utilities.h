@@ -10,7 +10,7 @@
 
 #include <memory>
 
-#include "engine/transform.h"
+#include "engine/object/transform.h"
 #include "engine/ui/ui_material.h"
 
 namespace Engine {

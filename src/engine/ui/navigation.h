@@ -6,7 +6,7 @@
 //               interactable selectable in that direction, by where the rects lie on screen
 //   Explicit    the four selectables set here (null: nowhere)
 
-#include "engine/handle.h"
+#include "engine/object/handle.h"
 
 namespace Engine {
 

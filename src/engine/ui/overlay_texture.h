@@ -18,7 +18,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/component_registry.h"
+#include "engine/object/component_registry.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text_mesh_effect.h"
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/texture_2d.h"
+#include "engine/mesh/texture_2d.h"
 
 namespace Engine {
 

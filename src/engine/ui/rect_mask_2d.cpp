@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/rect_transform.h"
+#include "engine/object/rect_transform.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/mask_utilities.h"
 #include "engine/ui/rect_transform_utility.h"

@@ -5,8 +5,8 @@
 // inside it. The clip is an axis-aligned rect in the sorting canvas's space; a rotated mask clips
 // to its bounding box.
 
-#include "engine/component_registry.h"
-#include "engine/math.h"
+#include "engine/math/math.h"
+#include "engine/object/component_registry.h"
 #include "engine/ui/canvas_raycast_filter.h"
 
 namespace Engine {

@@ -3,10 +3,10 @@
 // the canvas is seen through (Canvas::EventCamera()): null for screen-space overlay canvases,
 // whose world space is the screen's pixels.
 
-#include "engine/camera.h"
-#include "engine/math.h"
-#include "engine/ray.h"
-#include "engine/rect_transform.h"
+#include "engine/math/math.h"
+#include "engine/math/ray.h"
+#include "engine/object/rect_transform.h"
+#include "engine/scene/camera.h"
 
 namespace Engine {
 

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/math.h"
+#include "engine/math/math.h"
 
 namespace Engine {
 

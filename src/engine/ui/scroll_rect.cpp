@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/log.h"
-#include "engine/scene_object.h"
-#include "engine/time.h"
+#include "engine/object/scene_object.h"
+#include "engine/time/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_update_registry.h"
 #include "engine/ui/rect_transform_utility.h"

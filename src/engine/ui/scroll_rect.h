@@ -29,9 +29,9 @@
 
 #include <optional>
 
-#include "engine/component_registry.h"
-#include "engine/pointer_handlers.h"
-#include "engine/rect_transform.h"
+#include "engine/events/pointer_handlers.h"
+#include "engine/object/component_registry.h"
+#include "engine/object/rect_transform.h"
 #include "engine/ui/selectable_value_event.h"
 
 namespace Engine {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/log.h"
-#include "engine/scene_object.h"
+#include "engine/object/scene_object.h"
 #include "engine/ui/rect_transform_utility.h"
 
 namespace Engine {

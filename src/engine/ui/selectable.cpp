@@ -4,11 +4,11 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/event_system.h"
+#include "engine/events/event_system.h"
 #include "engine/log.h"
+#include "engine/object/scene_object.h"
 #include "engine/runtime.h"
-#include "engine/scene_object.h"
-#include "engine/time.h"
+#include "engine/time/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"

@@ -24,8 +24,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/component_registry.h"
-#include "engine/pointer_handlers.h"
+#include "engine/events/pointer_handlers.h"
+#include "engine/object/component_registry.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/navigation.h"
 #include "engine/ui/sprite.h"

@@ -4,8 +4,8 @@
 
 #include <utility>
 
-#include "engine/component_registry.h"
-#include "engine/event_call.h"
+#include "engine/events/event_call.h"
+#include "engine/object/component_registry.h"
 
 namespace Engine {
 

@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "engine/safe_invoke.h"
-#include "engine/template_event.h"
-#include "engine/template_value.h"
+#include "engine/templates/template_event.h"
+#include "engine/templates/template_value.h"
 
 namespace Engine {
 

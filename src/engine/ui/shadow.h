@@ -6,7 +6,7 @@
 // and y up, default (1, -1): below right; each axis clamped to +-600), "useGraphicAlpha" (default
 // true: the copy's alpha is multiplied by the text's own, so it fades with it).
 
-#include "engine/component_registry.h"
+#include "engine/object/component_registry.h"
 #include "engine/ui/text_mesh_effect.h"
 
 namespace Engine {

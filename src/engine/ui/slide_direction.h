@@ -6,7 +6,7 @@
 #include <optional>
 #include <utility>
 
-#include "engine/math.h"
+#include "engine/math/math.h"
 
 namespace Engine {
 

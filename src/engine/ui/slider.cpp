@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/scene_object.h"
+#include "engine/object/scene_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform_utility.h"
 

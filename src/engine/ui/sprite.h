@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/math.h"
-#include "engine/texture_2d.h"
+#include "engine/math/math.h"
+#include "engine/mesh/texture_2d.h"
 
 namespace Engine {
 

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "engine/log.h"
-#include "engine/resources.h"
-#include "engine/text_asset.h"
+#include "engine/resources/resources.h"
+#include "engine/resources/text_asset.h"
 #include "engine/ui/texture_loader.h"
 
 namespace Engine {

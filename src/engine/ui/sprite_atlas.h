@@ -16,7 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/texture_2d.h"
+#include "engine/mesh/texture_2d.h"
 #include "engine/ui/atlas_index.h"
 #include "engine/ui/sprite.h"
 

@@ -17,9 +17,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/component_registry.h"
-#include "engine/delegate.h"
-#include "engine/resource_ref.h"
+#include "engine/events/delegate.h"
+#include "engine/object/component_registry.h"
+#include "engine/resources/resource_ref.h"
 #include "engine/ui/font.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text_generator.h"

@@ -1,6 +1,6 @@
 #include "engine/ui/text_components.h"
 
-#include "engine/component_registry.h"
+#include "engine/object/component_registry.h"
 #include "engine/ui/bevel.h"
 #include "engine/ui/character_limit.h"
 #include "engine/ui/font.h"

@@ -7,7 +7,7 @@
 // "depthOffset" (per layer, canvas units, default (0, -1): straight down), "layers" (0..32,
 // default 4), "useGraphicAlpha" (default true).
 
-#include "engine/component_registry.h"
+#include "engine/object/component_registry.h"
 #include "engine/ui/text_mesh_effect.h"
 
 namespace Engine {

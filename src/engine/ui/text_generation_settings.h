@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "engine/math.h"
+#include "engine/math/math.h"
 #include "engine/ui/font_style.h"
 
 namespace Engine {

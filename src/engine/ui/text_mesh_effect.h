@@ -12,8 +12,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/math.h"
+#include "engine/math/math.h"
+#include "engine/object/component.h"
 #include "engine/ui/mesh_modifier.h"
 #include "engine/ui/ui_vertex.h"
 #include "engine/ui/vertex_helper.h"

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "engine/component_registry.h"
 #include "engine/log.h"
+#include "engine/object/component_registry.h"
 #include "engine/ui/text_components.h"
 #include "engine/ui/ui_test_scene.h"
 

@@ -11,9 +11,9 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/resource.h"
-#include "engine/resources.h"
-#include "engine/texture_2d.h"
+#include "engine/mesh/texture_2d.h"
+#include "engine/resources/resource.h"
+#include "engine/resources/resources.h"
 
 namespace Engine {
 

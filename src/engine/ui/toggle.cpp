@@ -1,6 +1,6 @@
 #include "engine/ui/toggle.h"
 
-#include "engine/time.h"
+#include "engine/time/time.h"
 #include "engine/ui/toggle_group.h"
 
 namespace Engine {

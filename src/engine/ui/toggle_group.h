@@ -10,7 +10,7 @@
 
 #include <vector>
 
-#include "engine/component_registry.h"
+#include "engine/object/component_registry.h"
 
 namespace Engine {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/platform_screen.h"
-#include "engine/rect_transform.h"
+#include "engine/object/rect_transform.h"
+#include "engine/platform/platform_screen.h"
 #include "engine/runtime.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"

@@ -3,7 +3,7 @@
 // units, the pivot at the origin). Normal and tangent default to the flat UI facing (toward the
 // viewer, -Z) and are there for effects that want them; the renderer reads position, colour and uv0.
 
-#include "engine/math.h"
+#include "engine/math/math.h"
 
 namespace Engine {
 

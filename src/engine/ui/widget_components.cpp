@@ -1,6 +1,6 @@
 #include "engine/ui/widget_components.h"
 
-#include "engine/component_registry.h"
+#include "engine/object/component_registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/grid_layout_group.h"

@@ -3,7 +3,7 @@
 // ToggleGroup, Slider, Scrollbar, ScrollRect, InputField, the layout groups (horizontal,
 // vertical, grid), LayoutElement and ContentSizeFitter, with their fields and the methods an
 // event may call (a button's onClick binding "Press", a toggle's "SetIsOn" ...). An explicit call
-// (see engine/component_registry.h for why), next to RegisterUiComponents; calling it again is
+// (see engine/object/component_registry.h for why), next to RegisterUiComponents; calling it again is
 // harmless.
 
 namespace Engine {

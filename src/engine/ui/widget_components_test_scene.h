@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "engine/event_system.h"
-#include "engine/input.h"
-#include "engine/input_scripted.h"
-#include "engine/input_state.h"
+#include "engine/events/event_system.h"
+#include "engine/input/input.h"
+#include "engine/input/input_scripted.h"
+#include "engine/input/input_state.h"
 #include "engine/runtime.h"
 #include "engine/ui/canvas_update_system.h"
 #include "engine/ui/graphic_raycaster.h"

@@ -4,9 +4,9 @@
 #include <thread>
 
 #include "engine/engine_services.h"
-#include "engine/input.h"
+#include "engine/input/input.h"
 #include "engine/log.h"
-#include "engine/platform.h"
+#include "engine/platform/platform.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/ui/input_field.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/input.h"
+#include "engine/input/input.h"
 #include "engine/log.h"
 
 namespace Engine {

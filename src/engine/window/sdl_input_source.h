@@ -1,5 +1,5 @@
 #pragma once
-// SdlInputSource: turns SDL's input events into the engine's input events (engine/input_event.h)
+// SdlInputSource: turns SDL's input events into the engine's input events (engine/input/input_event.h)
 // and hands them to the InputState at the start of the next frame.
 //
 // - The mouse is touch 0; mouse events SDL makes up from touches are dropped, because the
@@ -16,7 +16,7 @@
 #include <map>
 #include <vector>
 
-#include "engine/input_event.h"
+#include "engine/input/input_event.h"
 
 namespace Engine {
 

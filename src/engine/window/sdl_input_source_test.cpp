@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/input_state.h"
+#include "engine/input/input_state.h"
 #include "engine/window/sdl_key_map.h"
 
 namespace Engine {

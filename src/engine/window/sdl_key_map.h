@@ -4,7 +4,7 @@
 
 #include <SDL.h>
 
-#include "engine/key_code.h"
+#include "engine/input/key_code.h"
 
 namespace Engine {
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "engine/log.h"
-#include "engine/platform_screen.h"
+#include "engine/platform/platform_screen.h"
 
 namespace Engine {
 

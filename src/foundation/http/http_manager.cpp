@@ -3,12 +3,12 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/handle.h"
 #include "engine/log.h"
+#include "engine/object/handle.h"
+#include "engine/object/scene_object.h"
 #include "engine/runtime.h"
 #include "engine/safe_invoke.h"
-#include "engine/scene_object.h"
-#include "engine/time.h"
+#include "engine/time/time.h"
 
 namespace TavPlugin::Http {
 

@@ -25,9 +25,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/web_form.h"
-#include "engine/web_request_pump.h"
+#include "engine/object/component.h"
+#include "engine/web/web_form.h"
+#include "engine/web/web_request_pump.h"
 #include "foundation/http/http_request.h"
 
 namespace TavPlugin::Http {

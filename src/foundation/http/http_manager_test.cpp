@@ -11,10 +11,10 @@
 
 #include "engine/log.h"
 #include "engine/runtime.h"
-#include "engine/scene.h"
+#include "engine/scene/scene.h"
 #include "engine/testing/local_http_server.h"
-#include "engine/web_form.h"
-#include "engine/web_request_pump.h"
+#include "engine/web/web_form.h"
+#include "engine/web/web_request_pump.h"
 
 namespace TavPlugin::Http {
 namespace {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/web_request.h"
+#include "engine/web/web_request.h"
 
 namespace TavPlugin::Http {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/log.h"
-#include "engine/text_asset.h"
+#include "engine/resources/text_asset.h"
 #include "foundation/localization/localization_test_support.h"
 
 namespace TavPlugin::Localization {

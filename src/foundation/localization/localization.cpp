@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/log.h"
-#include "engine/platform.h"
+#include "engine/platform/platform.h"
 #include "foundation/json/number_culture.h"
 #include "foundation/resources/u_resources.h"
 

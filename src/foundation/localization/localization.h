@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/multicast_callback.h"
-#include "engine/platform_language.h"
+#include "engine/events/multicast_callback.h"
+#include "engine/platform/platform_language.h"
 #include "foundation/localization/language_enum.h"
 
 namespace TavPlugin::Localization {

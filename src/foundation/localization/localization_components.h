@@ -1,7 +1,7 @@
 #pragma once
 // Registers the localization components that templates and scene files may name.
 
-#include "engine/component_registry.h"
+#include "engine/object/component_registry.h"
 
 namespace TavPlugin::Localization {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/log.h"
-#include "engine/platform.h"
+#include "engine/platform/platform.h"
 #include "foundation/json/number_culture.h"
 #include "foundation/localization/localization_test_support.h"
 

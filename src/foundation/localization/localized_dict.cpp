@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "engine/log.h"
-#include "engine/text_asset.h"
+#include "engine/resources/text_asset.h"
 #include "foundation/json/json_exception.h"
 #include "foundation/json/json_reader.h"
 #include "foundation/json/number_culture.h"

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/log.h"
-#include "engine/platform.h"
-#include "engine/resources.h"
+#include "engine/platform/platform.h"
+#include "engine/resources/resources.h"
 #include "foundation/json/number_culture.h"
 #include "foundation/localization/l_string.h"
 #include "foundation/localization/localization.h"

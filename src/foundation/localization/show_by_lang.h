@@ -8,10 +8,10 @@
 
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/component_registry.h"
-#include "engine/handle.h"
-#include "engine/scene_object.h"
+#include "engine/object/component.h"
+#include "engine/object/component_registry.h"
+#include "engine/object/handle.h"
+#include "engine/object/scene_object.h"
 #include "foundation/localization/language_enum.h"
 
 namespace TavPlugin::Localization {

@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "engine/object/scene_object.h"
 #include "engine/runtime.h"
-#include "engine/scene_object.h"
 #include "foundation/localization/localization_test_support.h"
 
 namespace TavPlugin::Localization {

@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "engine/component.h"
-#include "engine/component_registry.h"
+#include "engine/object/component.h"
+#include "engine/object/component_registry.h"
 
 namespace TavLocalization {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/component.h"
-#include "engine/scene_object.h"
+#include "engine/object/component.h"
+#include "engine/object/scene_object.h"
 #include "foundation/localization/i_text_target.h"
 #include "foundation/localization/l_string.h"
 #include "foundation/localization/localization_test_support.h"

@@ -1,6 +1,6 @@
 #include "foundation/resources/download_names.h"
 
-#include "engine/resource_path.h"
+#include "engine/resources/resource_path.h"
 
 namespace TavPlugin::Res {
 

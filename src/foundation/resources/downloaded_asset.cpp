@@ -3,10 +3,10 @@
 #include <exception>
 
 #include "engine/log.h"
+#include "engine/resources/text_asset.h"
 #include "engine/runtime.h"
-#include "engine/scene_file.h"
-#include "engine/template_reader.h"
-#include "engine/text_asset.h"
+#include "engine/scene/scene_file.h"
+#include "engine/templates/template_reader.h"
 #include "foundation/json/j_object.h"
 
 namespace TavPlugin::Res {

@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/handle.h"
-#include "engine/resource.h"
-#include "engine/scene_object.h"
+#include "engine/object/handle.h"
+#include "engine/object/scene_object.h"
+#include "engine/resources/resource.h"
 
 namespace TavPlugin::Res {
 

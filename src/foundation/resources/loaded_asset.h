@@ -7,9 +7,9 @@
 #include <type_traits>
 
 #include "engine/log.h"
-#include "engine/resource.h"
+#include "engine/object/scene_object.h"
+#include "engine/resources/resource.h"
 #include "engine/safe_invoke.h"
-#include "engine/scene_object.h"
 
 namespace TavPlugin::Res {
 

@@ -5,13 +5,13 @@
 #include <system_error>
 #include <utility>
 
-#include "engine/handle.h"
 #include "engine/log.h"
-#include "engine/platform.h"
-#include "engine/resource_path.h"
+#include "engine/object/handle.h"
+#include "engine/object/scene_object.h"
+#include "engine/platform/platform.h"
+#include "engine/resources/resource_path.h"
 #include "engine/runtime.h"
 #include "engine/safe_invoke.h"
-#include "engine/scene_object.h"
 #include "foundation/resources/download_names.h"
 
 namespace TavPlugin::Res {

@@ -29,8 +29,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/resources.h"
+#include "engine/object/component.h"
+#include "engine/resources/resources.h"
 #include "foundation/resources/downloaded_asset.h"
 #include "foundation/resources/loaded_asset.h"
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/log.h"
-#include "engine/scene_object.h"
-#include "engine/text_asset.h"
+#include "engine/object/scene_object.h"
+#include "engine/resources/text_asset.h"
 #include "foundation/resources/res_test_support.h"
 #include "foundation/resources/u_resources.h"
 

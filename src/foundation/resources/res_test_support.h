@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string_view>
 
-#include "engine/platform.h"
-#include "engine/resource_test_folder.h"
+#include "engine/platform/platform.h"
+#include "engine/resources/resource_test_folder.h"
 #include "engine/runtime.h"
 #include "foundation/resources/res_manager.h"
 #include "foundation/storage/storage_test_support.h"

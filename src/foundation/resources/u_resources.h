@@ -14,7 +14,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/resources.h"
+#include "engine/resources/resources.h"
 #include "foundation/resources/res_manager.h"
 
 namespace TavPlugin::Res {

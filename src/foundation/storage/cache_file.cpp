@@ -1,6 +1,6 @@
 #include "foundation/storage/cache_file.h"
 
-#include "engine/platform.h"
+#include "engine/platform/platform.h"
 #include "foundation/storage/file_store.h"
 
 namespace TavPlugin {

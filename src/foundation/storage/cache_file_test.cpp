@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/platform.h"
+#include "engine/platform/platform.h"
 #include "foundation/storage/storage_test_support.h"
 
 namespace TavPlugin {

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/log.h"
-#include "engine/platform_file.h"
+#include "engine/platform/platform_file.h"
 #include "foundation/storage/text_file_encoding.h"
 
 namespace TavPlugin {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/log.h"
-#include "engine/platform_file.h"
+#include "engine/platform/platform_file.h"
 #include "foundation/storage/storage_test_support.h"
 
 namespace TavPlugin {

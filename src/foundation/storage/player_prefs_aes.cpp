@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/log.h"
-#include "engine/preferences.h"
+#include "engine/platform/preferences.h"
 #include "foundation/json/culture_number_parse.h"
 #include "foundation/json/general_number_format.h"
 #include "foundation/json/number_culture.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/log.h"
-#include "engine/preferences.h"
+#include "engine/platform/preferences.h"
 #include "foundation/json/number_culture.h"
 #include "foundation/security/aes_util.h"
 #include "foundation/security/cipher_keys.h"

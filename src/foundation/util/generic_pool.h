@@ -3,7 +3,7 @@
 // (class EffectPool : public GenericPool<EffectPool>). The generic form of Pool; it is named apart
 // because C++ cannot give a class and a class template one name.
 
-#include "engine/handle.h"
+#include "engine/object/handle.h"
 #include "foundation/util/pool.h"
 
 namespace DovelUtility {

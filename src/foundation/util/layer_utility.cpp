@@ -1,7 +1,7 @@
 #include "foundation/util/layer_utility.h"
 
 #include "engine/log.h"
-#include "engine/scene_object.h"
+#include "engine/object/scene_object.h"
 
 namespace DovelUtility {
 

@@ -1,6 +1,6 @@
 #include "foundation/util/math_utility.h"
 
-#include "engine/time.h"
+#include "engine/time/time.h"
 
 namespace DovelUtility {
 

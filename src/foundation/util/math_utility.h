@@ -6,7 +6,7 @@
 //
 // Called once a frame, UniformLerp moves from `from` to `to` in `time` seconds of scaled time.
 
-#include "engine/math.h"
+#include "engine/math/math.h"
 
 namespace DovelUtility {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "engine/object/transform.h"
 #include "engine/runtime.h"
-#include "engine/transform.h"
 #include "foundation/util/pool_object.h"
 
 namespace DovelUtility {

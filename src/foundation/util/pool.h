@@ -18,9 +18,9 @@
 #include <string>
 #include <utility>
 
-#include "engine/component.h"
-#include "engine/math.h"
-#include "engine/scene_object.h"
+#include "engine/math/math.h"
+#include "engine/object/component.h"
+#include "engine/object/scene_object.h"
 #include "foundation/util/pool_obj_list.h"
 
 namespace DovelUtility {

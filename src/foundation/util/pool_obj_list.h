@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "engine/handle.h"
-#include "engine/scene_object.h"
+#include "engine/object/handle.h"
+#include "engine/object/scene_object.h"
 
 namespace DovelUtility {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "engine/object/transform.h"
 #include "engine/runtime.h"
-#include "engine/transform.h"
 #include "foundation/util/generic_pool.h"
 #include "foundation/util/pool_object.h"
 

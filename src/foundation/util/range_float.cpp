@@ -1,6 +1,6 @@
 #include "foundation/util/range_float.h"
 
-#include "engine/random.h"
+#include "engine/math/random.h"
 
 namespace DovelUtility {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/random.h"
+#include "engine/math/random.h"
 
 namespace DovelUtility {
 namespace {

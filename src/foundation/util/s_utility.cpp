@@ -8,10 +8,10 @@
 #include <string_view>
 
 #include "engine/log.h"
-#include "engine/platform_screen.h"
-#include "engine/tween_manager.h"
-#include "engine/tween_shortcuts.h"
-#include "engine/tweens.h"
+#include "engine/platform/platform_screen.h"
+#include "engine/tween/tween_manager.h"
+#include "engine/tween/tween_shortcuts.h"
+#include "engine/tween/tweens.h"
 #include "foundation/json/number_culture.h"
 
 namespace {

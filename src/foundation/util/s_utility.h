@@ -10,8 +10,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/tween.h"
-#include "engine/wall_clock.h"
+#include "engine/time/wall_clock.h"
+#include "engine/tween/tween.h"
 
 namespace Engine {
 class TweenManager;
@@ -50,7 +50,7 @@ class SUtility {
   // The drop-in of a dialog's content: it jumps to (0, screen height, 0), then moves to
   // (0, -100, 0) in 0.3 s and settles at (0, 0, 0) in 0.1 s, on unscaled time so that a paused
   // game still shows it; action runs at the end. alive guards against a content destroyed
-  // meanwhile (see engine/tween_shortcuts.h).
+  // meanwhile (see engine/tween/tween_shortcuts.h).
   static void UI_DialogAnimation_1(Engine::TweenManager& tweens, Engine::Transform& content,
                                    std::function<void()> action, Engine::TweenAlive alive = {});
 };

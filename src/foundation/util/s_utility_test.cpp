@@ -6,9 +6,9 @@
 #include <string>
 
 #include "engine/log.h"
-#include "engine/platform_screen.h"
-#include "engine/transform.h"
-#include "engine/tween_manager.h"
+#include "engine/object/transform.h"
+#include "engine/platform/platform_screen.h"
+#include "engine/tween/tween_manager.h"
 #include "foundation/json/number_culture.h"
 
 namespace {

@@ -9,8 +9,8 @@
 // it takes the place (the newest wins); destroying an instance that no longer holds the place
 // leaves the registration alone.
 
-#include "engine/component.h"
-#include "engine/handle.h"
+#include "engine/object/component.h"
+#include "engine/object/handle.h"
 
 template <typename T>
 class Singleton : public Engine::Behaviour {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "engine/object/scene_object.h"
 #include "engine/runtime.h"
-#include "engine/scene_object.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include <string_view>
 
-#include "engine/math.h"
-#include "engine/transform.h"
+#include "engine/math/math.h"
+#include "engine/object/transform.h"
 
 class TransformExtensionMethods {
  public:

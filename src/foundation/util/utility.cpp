@@ -5,8 +5,8 @@
 
 #include "engine/log.h"
 #include "engine/safe_invoke.h"
-#include "engine/time.h"
-#include "engine/waits.h"
+#include "engine/time/time.h"
+#include "engine/time/waits.h"
 #include "foundation/util/s_utility.h"
 
 namespace {

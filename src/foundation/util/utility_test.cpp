@@ -8,8 +8,8 @@
 
 #include "engine/log.h"
 #include "engine/runtime.h"
-#include "engine/time.h"
-#include "engine/wall_clock.h"
+#include "engine/time/time.h"
+#include "engine/time/wall_clock.h"
 #include "foundation/util/s_utility.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "engine/log.h"
-#include "engine/platform_device.h"
+#include "engine/platform/platform_device.h"
 #include "engine/runtime.h"
 #include "foundation/json/j_object.h"
 #include "platform/desktop/native_call_log.h"

@@ -6,7 +6,7 @@
 #include <array>
 #include <cctype>
 
-#include "engine/web_url.h"
+#include "engine/web/web_url.h"
 #include "foundation/json/j_array.h"
 #include "foundation/json/j_object.h"
 #include "foundation/json/j_token.h"

@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "engine/log.h"
-#include "engine/platform.h"
+#include "engine/platform/platform.h"
 #include "foundation/json/j_token.h"
 
 namespace Platform::Desktop {

@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "engine/log.h"
-#include "engine/web_url.h"
+#include "engine/web/web_url.h"
 
 extern char** environ;
 

@@ -1,8 +1,8 @@
 #include "services/native/native_back_press.h"
 
 #include "client/client.h"
-#include "engine/input.h"
-#include "engine/platform.h"
+#include "engine/input/input.h"
+#include "engine/platform/platform.h"
 #include "services/native/native_module.h"
 
 namespace GameClient {

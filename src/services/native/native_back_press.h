@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "engine/component.h"
+#include "engine/object/component.h"
 
 namespace GameClient {
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/input.h"
-#include "engine/input_state.h"
-#include "engine/platform.h"
+#include "engine/input/input.h"
+#include "engine/input/input_state.h"
+#include "engine/platform/platform.h"
 #include "engine/runtime.h"
 
 namespace GameClient {

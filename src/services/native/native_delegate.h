@@ -27,8 +27,8 @@
 #include <thread>
 #include <unordered_map>
 
-#include "engine/delegate.h"
-#include "engine/multicast_callback.h"
+#include "engine/events/delegate.h"
+#include "engine/events/multicast_callback.h"
 #include "foundation/json/j_object.h"
 
 namespace Engine {

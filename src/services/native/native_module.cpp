@@ -5,7 +5,7 @@
 
 #include "client/defines.h"
 #include "engine/log.h"
-#include "engine/platform_device.h"
+#include "engine/platform/platform_device.h"
 #include "engine/runtime.h"
 #include "foundation/json/j_token.h"
 #include "foundation/storage/player_prefs_aes.h"

@@ -4,7 +4,7 @@
 
 #include "client/client.h"
 #include "engine/log.h"
-#include "engine/web_url.h"
+#include "engine/web/web_url.h"
 
 namespace GameClient {
 namespace {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/log.h"
-#include "engine/platform_device.h"
-#include "engine/preferences.h"
+#include "engine/platform/platform_device.h"
+#include "engine/platform/preferences.h"
 #include "engine/runtime.h"
 #include "foundation/json/j_object.h"
 #include "foundation/security/cipher_keys.h"

@@ -1,7 +1,7 @@
 #include "ui/audio/audio_manager.h"
 
 #include "engine/log.h"
-#include "engine/random.h"
+#include "engine/math/random.h"
 
 void AudioManager::PlaySfx(std::string_view clipPath) {
   AudioManager* manager = Ins();

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/component_registry.h"
-#include "engine/handle.h"
+#include "engine/object/component_registry.h"
+#include "engine/object/handle.h"
 #include "foundation/util/singleton.h"
 #include "ui/audio/audio_player.h"
 

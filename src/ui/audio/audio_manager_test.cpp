@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/log.h"
-#include "engine/preferences.h"
-#include "engine/random.h"
+#include "engine/math/random.h"
+#include "engine/platform/preferences.h"
 #include "ui/audio/testing/audio_test_world.h"
 
 namespace {

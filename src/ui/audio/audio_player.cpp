@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/log.h"
-#include "engine/preferences.h"
+#include "engine/platform/preferences.h"
 #include "foundation/resources/u_resources.h"
 
 void AudioPlayer::Awake() {

@@ -18,8 +18,8 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
-#include "engine/component_registry.h"
-#include "engine/handle.h"
+#include "engine/object/component_registry.h"
+#include "engine/object/handle.h"
 
 class AudioPlayer final : public Engine::Behaviour {
   ENGINE_COMPONENT(AudioPlayer)

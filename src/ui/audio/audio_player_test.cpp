@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "engine/log.h"
-#include "engine/preferences.h"
+#include "engine/platform/preferences.h"
 #include "ui/audio/testing/audio_test_world.h"
 
 namespace {

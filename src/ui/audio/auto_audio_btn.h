@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "engine/component_registry.h"
-#include "engine/pointer_handlers.h"
+#include "engine/events/pointer_handlers.h"
+#include "engine/object/component_registry.h"
 
 class AutoAudioBtn final : public Engine::Behaviour, public Engine::IPointerClickHandler {
   ENGINE_COMPONENT(AutoAudioBtn)

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/component_registry.h"
+#include "engine/object/component_registry.h"
 
 class PlaySfxOnEnable final : public Engine::Behaviour {
   ENGINE_COMPONENT(PlaySfxOnEnable)

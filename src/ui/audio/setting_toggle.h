@@ -2,9 +2,9 @@
 // SettingToggle: the on and off look of a sound switch. It follows the toggle on its own object:
 // onNode shows while the toggle is on, offNode while it is off.
 
-#include "engine/component_registry.h"
-#include "engine/handle.h"
-#include "engine/scene_object.h"
+#include "engine/object/component_registry.h"
+#include "engine/object/handle.h"
+#include "engine/object/scene_object.h"
 #include "engine/ui/toggle.h"
 
 class SettingToggle final : public Engine::Behaviour {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/event_system_dispatch.h"
-#include "engine/pointer_handlers.h"
+#include "engine/events/event_system_dispatch.h"
+#include "engine/events/pointer_handlers.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/audio/auto_audio_btn.h"
 #include "ui/audio/play_sfx_on_enable.h"

@@ -4,6 +4,6 @@
 //
 // Call once at start-up, before the first template is read; calling again does no harm.
 
-#include "engine/component_registry.h"
+#include "engine/object/component_registry.h"
 
 void RegisterUiAudioComponents(Engine::ComponentRegistry& registry = Engine::ComponentRegistry::Global());

@@ -13,7 +13,7 @@
 
 #include <memory>
 
-#include "engine/platform_screen.h"
+#include "engine/platform/platform_screen.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/ui_renderer.h"
 #include "engine/render/xvfb_display.h"

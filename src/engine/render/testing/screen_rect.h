@@ -2,9 +2,9 @@
 // Places UI elements by screen pixels in render tests, so a test can sample the pixels it
 // expects an element to cover.
 
-#include "engine/math.h"
-#include "engine/rect_transform.h"
-#include "engine/scene_object.h"
+#include "engine/math/math.h"
+#include "engine/object/rect_transform.h"
+#include "engine/object/scene_object.h"
 
 namespace Engine::Testing {
 

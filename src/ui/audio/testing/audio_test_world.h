@@ -21,11 +21,11 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/null_audio_device.h"
-#include "engine/platform.h"
-#include "engine/preferences.h"
-#include "engine/resources.h"
+#include "engine/object/scene_object.h"
+#include "engine/platform/platform.h"
+#include "engine/platform/preferences.h"
+#include "engine/resources/resources.h"
 #include "engine/runtime.h"
-#include "engine/scene_object.h"
 #include "ui/audio/audio_player.h"
 
 namespace UiAudioTesting {

@@ -1,0 +1,71 @@
+#include "engine/mesh/mesh_builder.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/log.h"
+
+namespace Engine {
+
+MeshGeometry BuildPartGeometry(const MeshPart& part) {
+  switch (part.shape) {
+    case MeshShape::Box:
+      return MakeBox(part.size);
+    case MeshShape::Sphere:
+      return MakeSphere(part.radius, part.segments, part.rings);
+    case MeshShape::Ellipsoid:
+      return MakeEllipsoid(part.radii, part.segments, part.rings);
+    case MeshShape::Capsule:
+      return MakeCapsule(part.radius, part.height, part.segments, part.rings);
+    case MeshShape::Cylinder:
+      return MakeCylinder(part.radius, part.topRadius, part.height, part.segments);
+    case MeshShape::Cone:
+      return MakeCone(part.radius, part.height, part.segments);
+    case MeshShape::Torus:
+      return MakeTorus(part.radius, part.tubeRadius, part.segments, part.tubeSegments);
+    case MeshShape::Extrude:
+      return MakeExtrusion(part.points, part.depth, part.smoothAngle);
+    case MeshShape::Lathe:
+      return MakeLathe(part.points, {part.segments, part.smoothAngle, part.closedLoop, part.caps});
+  }
+  return {};
+}
+
+std::shared_ptr<Mesh> BuildMesh(const MeshDescription& description) {
+  auto mesh = std::make_shared<Mesh>(description.name);
+  if (description.parts.empty()) {
+    Log::Warning("[Mesh] description '{}' has no parts; the mesh is empty", description.name);
+    return mesh;
+  }
+  MeshGeometry merged;
+  std::vector<Color32> colors;
+  for (std::size_t index = 0; index < description.parts.size(); ++index) {
+    const MeshPart& part = description.parts[index];
+    if (part.scale.x == 0.0f || part.scale.y == 0.0f || part.scale.z == 0.0f) {
+      // A flattened part has no normals to speak of; leaving it out draws the same picture.
+      Log::Warning("[Mesh] '{}' part {} ({}) has a zero scale; left out", description.name, index,
+                   MeshShapeName(part.shape));
+      continue;
+    }
+    const MeshGeometry geometry = BuildPartGeometry(part);
+    if (geometry.TriangleCount() == 0) {
+      Log::Warning("[Mesh] '{}' part {} ({}) came out empty; left out", description.name, index,
+                   MeshShapeName(part.shape));
+      continue;
+    }
+    const Matrix4 placement = glm::translate(Matrix4(1.0f), part.position) *
+                              glm::mat4_cast(QuaternionEuler(part.rotation)) *
+                              glm::scale(Matrix4(1.0f), part.scale);
+    merged.Append(geometry, placement);
+    colors.resize(merged.positions.size(), Color32::FromColor(part.color));
+  }
+  if (merged.TriangleCount() > kTriangleBudget)
+    Log::Warning("[Mesh] '{}' has {} triangles, more than the {} a game object should have", description.name,
+                 merged.TriangleCount(), kTriangleBudget);
+  mesh->SetVertices(std::move(merged.positions));
+  mesh->SetNormals(std::move(merged.normals));
+  mesh->SetColors(std::move(colors));
+  mesh->SetTriangles(std::move(merged.triangles));
+  return mesh;
+}
+
+}  // namespace Engine

@@ -1,0 +1,46 @@
+#include "engine/scene/render_list.h"
+
+#include <algorithm>
+
+#include "engine/mesh/material.h"
+#include "engine/mesh/mesh.h"
+#include "engine/mesh/mesh_renderer.h"
+#include "engine/object/transform.h"
+#include "engine/scene/camera.h"
+
+namespace Engine {
+
+std::vector<DrawItem> CollectDrawItems(const Camera& camera) {
+  std::vector<DrawItem> items;
+  const Transform& eye = camera.GetTransform();
+  const Vector3 eyePosition = eye.Position();
+  const Vector3 forward = eye.Forward();
+  for (const MeshRenderer* renderer : MeshRenderer::AllEnabled()) {
+    std::shared_ptr<Mesh> mesh = renderer->GetMesh();
+    if (!mesh || mesh->TriangleCount() == 0) continue;
+    const Bounds bounds = renderer->WorldBounds();
+    const float radius = glm::length(bounds.extents);
+    if (!camera.ShouldDraw(renderer->GetSceneObject().Layer(), bounds.center, radius)) continue;
+    const float depth = glm::dot(bounds.center - eyePosition, forward);
+    if (depth + radius < camera.nearClipPlane) continue;  // wholly behind the near plane
+    const Matrix4& model = renderer->GetTransform().LocalToWorldMatrix();
+    for (const auto& material : renderer->SharedMaterials()) {
+      if (!material) continue;
+      items.push_back({renderer, mesh, material, model, depth});
+    }
+  }
+  std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
+    if (a.material->renderQueue != b.material->renderQueue)
+      return a.material->renderQueue < b.material->renderQueue;
+    // Equal queues here, so the queue alone decides the direction and the order stays consistent.
+    if (a.material->renderQueue >= kFirstTransparentQueue) {
+      if (a.renderer->sortingOrder != b.renderer->sortingOrder)
+        return a.renderer->sortingOrder < b.renderer->sortingOrder;
+      return a.viewDepth > b.viewDepth;
+    }
+    return a.viewDepth < b.viewDepth;
+  });
+  return items;
+}
+
+}  // namespace Engine

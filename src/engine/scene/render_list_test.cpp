@@ -1,0 +1,96 @@
+#include "engine/scene/render_list.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/mesh/material.h"
+#include "engine/mesh/mesh_builder.h"
+#include "engine/mesh/mesh_filter.h"
+#include "engine/mesh/mesh_renderer.h"
+#include "engine/object/transform.h"
+#include "engine/runtime.h"
+#include "engine/scene/camera.h"
+
+namespace Engine {
+namespace {
+
+class RenderListTest : public ::testing::Test {
+ protected:
+  RenderListTest() {
+    Screen::SetSize(640, 480);
+    camera_ = SceneObject::Create("Camera")->AddComponent<Camera>();
+    MeshPart box;
+    box_ = BuildMesh({"box", {box}});
+    opaque_ = std::make_shared<Material>("opaque");
+    transparent_ = std::make_shared<Material>("glass");
+    transparent_->SetTransparent(true);
+  }
+  ~RenderListTest() override { Screen::Reset(); }
+
+  MeshRenderer* Add(const char* name, Vector3 position, std::shared_ptr<Material> material, int layer = 0) {
+    SceneObject* object = SceneObject::Create(name);
+    object->SetLayer(layer);
+    object->GetTransform().SetPosition(position);
+    object->AddComponent<MeshFilter>(box_);
+    return object->AddComponent<MeshRenderer>(std::move(material));
+  }
+
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const DrawItem& item : CollectDrawItems(*camera_))
+      names.push_back(item.renderer->Name());
+    return names;
+  }
+
+  Runtime runtime_;
+  Camera* camera_ = nullptr;
+  std::shared_ptr<Mesh> box_;
+  std::shared_ptr<Material> opaque_;
+  std::shared_ptr<Material> transparent_;
+};
+
+TEST_F(RenderListTest, OpaqueFrontToBackThenTransparentBackToFront) {
+  Add("far glass", {0, 0, 30}, transparent_);
+  Add("far wall", {0, 0, 20}, opaque_);
+  Add("near glass", {0, 0, 5}, transparent_);
+  Add("near wall", {0, 0, 4}, opaque_);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"near wall", "far wall", "far glass", "near glass"}));
+}
+
+TEST_F(RenderListTest, SortingOrderAndQueueComeBeforeDistance) {
+  Add("near glass on top", {0, 0, 5}, transparent_)->sortingOrder = 2;
+  Add("far glass", {0, 0, 30}, transparent_);
+  auto overlay = std::make_shared<Material>(*opaque_);
+  overlay->renderQueue = kOverlayQueue;
+  Add("overlay", {0, 0, 1}, overlay);
+  auto background = std::make_shared<Material>(*opaque_);
+  background->renderQueue = 1000;
+  Add("background", {0, 0, 50}, background);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"background", "far glass", "near glass on top", "overlay"}));
+}
+
+TEST_F(RenderListTest, SkipsWhatTheCameraDoesNotSee) {
+  camera_->cullingMask = ~(1u << 5);
+  camera_->layerCullDistances[6] = 10.0f;
+  Add("seen", {0, 0, 5}, opaque_);
+  Add("masked layer", {0, 0, 5}, opaque_, 5);
+  Add("beyond its layer's distance", {0, 0, 15}, opaque_, 6);
+  Add("within its layer's distance", {0, 0, 9}, opaque_, 6);
+  Add("behind the camera", {0, 0, -5}, opaque_);
+  Add("no material", {0, 0, 5}, nullptr);
+  Add("disabled", {0, 0, 5}, opaque_)->SetEnabled(false);
+  Add("inactive", {0, 0, 5}, opaque_)->GetSceneObject().SetActive(false);
+  SceneObject::Create("no mesh")->AddComponent<MeshRenderer>(opaque_);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"seen", "within its layer's distance"}));
+}
+
+TEST_F(RenderListTest, EachMaterialIsOneDraw) {
+  MeshRenderer* renderer = Add("two passes", {0, 0, 5}, opaque_);
+  renderer->SetSharedMaterials({opaque_, transparent_});
+  const std::vector<DrawItem> items = CollectDrawItems(*camera_);
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[0].material, opaque_);
+  EXPECT_EQ(items[1].material, transparent_);
+}
+
+}  // namespace
+}  // namespace Engine
