@@ -219,6 +219,14 @@ TEST_F(ClientStartUpTest, HotUpdatedDataAndClientConfigReplaceTheBuiltInOnes) {
   // The copies as hot update leaves them in the download folder.
   const std::filesystem::path downloads = TavPlugin::Res::ResManager::FullDownloadDir();
   std::filesystem::remove_all(downloads);
+  // The folder is the process's: the later tests must not find the copies, however this ends.
+  struct RemovedAtEnd {
+    std::filesystem::path folder;
+    ~RemovedAtEnd() {
+      std::error_code ignored;
+      std::filesystem::remove_all(folder, ignored);
+    }
+  } removed{downloads};
   WriteWholeFile(downloads / "ClientConfig",
                  TavPlugin::Security::DESUtil::Encrypt(R"({"Version": "1.2.4", "VersionCode": 8})",
                                                        kTestDesKey.key, kTestDesKey.iv)
@@ -232,7 +240,6 @@ TEST_F(ClientStartUpTest, HotUpdatedDataAndClientConfigReplaceTheBuiltInOnes) {
   EXPECT_FALSE(error_);
   EXPECT_NE(client->Tables()["Patched"], nullptr);
   EXPECT_EQ(client->Tables()["Level"], nullptr) << "the built-in tables are shadowed";
-  std::filesystem::remove_all(downloads);
 }
 
 }  // namespace
