@@ -11,6 +11,8 @@
 #include "engine/object/component_registry.h"
 #include "engine/object/scene_object.h"
 #include "engine/physics/physics_components.h"
+#include "engine/runtime.h"
+#include "engine/scene/scene.h"
 #include "foundation/localization/localization_components.h"
 #include "foundation/util/utility.h"
 #include "game/game_components.h"
@@ -51,6 +53,12 @@ GameClient::Client* StartClient(std::function<void(std::exception_ptr)> onDone) 
     Engine::Log::Error("[App] the client has no game module: levels cannot be played");
   }
   return client;
+}
+
+int OnMenuLoadWithoutClient(Engine::Runtime& runtime, std::function<void()> start) {
+  return runtime.AddSceneLoadedListener([start = std::move(start)](Engine::Scene& scene) {
+    if (scene.Name() == "Menu" && GameClient::Client::Ins() == nullptr && start) start();
+  });
 }
 
 void LinkMatchGame(GameClient::GameModule& module) {

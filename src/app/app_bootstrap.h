@@ -10,6 +10,10 @@ class Client;
 class GameModule;
 }  // namespace GameClient
 
+namespace Engine {
+class Runtime;
+}  // namespace Engine
+
 namespace App {
 
 class LevelFlow;
@@ -22,6 +26,11 @@ void RegisterComponents();
 // start-up and links the match game to its game module (LinkMatchGame); onDone receives null
 // once the client is ready. Null (logged) when the client cannot be created.
 GameClient::Client* StartClient(std::function<void(std::exception_ptr)> onDone);
+
+// Until the menu's own boot module exists: start runs after every load of the scene "Menu"
+// while there is no client (the first load, and the one Client::RestartGame makes, whose client
+// is gone by then). Answers the scene-loaded listener's id.
+int OnMenuLoadWithoutClient(Engine::Runtime& runtime, std::function<void()> start);
 
 // The game module loads levels and runs the props through the game manager of the scene "Menu"
 // (found when called, so the scene may come later); the game manager plays its sounds on the

@@ -32,11 +32,10 @@ int RunWindowed(const WindowedOptions& options) {
   }
   Engine::AudioSystem audio(runtime, Engine::AudioDevice::OpenDefault(false));
 
-  // The client starts in the first scene, whose timer utility it keeps using; the levels start
-  // once it is ready, since the level records and the progress are its.
-  bool started = false;
-  runtime.AddSceneLoadedListener([&started](Engine::Scene&) {
-    if (std::exchange(started, true)) return;
+  // The client starts in the scene "Menu", whose timer utility it keeps using, and again there
+  // after a restart; the levels start once it is ready, since the level records and the
+  // progress are its.
+  OnMenuLoadWithoutClient(runtime, [] {
     StartClient([](std::exception_ptr error) {
       GameClient::Client* client = GameClient::Client::Ins();
       if (error || client == nullptr) {

@@ -1,6 +1,6 @@
 #pragma once
-// The client's way to its built-in text resources ("ClientConfig", "Data"): one function, so
-// that the loader that prefers downloaded copies can take over in one place.
+// The client's way to its text resources ("ClientConfig", "Data"): through the loader that
+// prefers hot update's downloaded copies, so that a patch reaches the config and the tables.
 
 #include <optional>
 #include <string>

@@ -9,6 +9,7 @@
 #include "client/client_module_factories.h"
 #include "client/testing/client_test_world.h"
 #include "engine/log.h"
+#include "foundation/resources/res_manager.h"
 
 namespace GameClient::Testing {
 namespace {
@@ -212,6 +213,33 @@ TEST_F(ClientStartUpTest, TheClientSurvivesSceneLoadsAndLoadsItsConfigWhenCreate
   runtime_.LoadScene("Menu");
   runtime_.Step(1.0f / 60.0f);
   EXPECT_EQ(Client::Ins(), client);
+}
+
+TEST_F(ClientStartUpTest, HotUpdatedDataAndClientConfigReplaceTheBuiltInOnes) {
+  // The copies as hot update leaves them in the download folder.
+  const std::filesystem::path downloads = TavPlugin::Res::ResManager::FullDownloadDir();
+  std::filesystem::remove_all(downloads);
+  // The folder is the process's: the later tests must not find the copies, however this ends.
+  struct RemovedAtEnd {
+    std::filesystem::path folder;
+    ~RemovedAtEnd() {
+      std::error_code ignored;
+      std::filesystem::remove_all(folder, ignored);
+    }
+  } removed{downloads};
+  WriteWholeFile(downloads / "ClientConfig",
+                 TavPlugin::Security::DESUtil::Encrypt(R"({"Version": "1.2.4", "VersionCode": 8})",
+                                                       kTestDesKey.key, kTestDesKey.iv)
+                     .value());
+  WriteWholeFile(downloads / "Data", R"({"Patched": {"Columes": ["ID"], "Values": [[1]]}})");
+
+  Client* client = Start(recorders_.Factories());
+  EXPECT_EQ(client->Config().VersionCode, 8);
+  EXPECT_EQ(client->Config().Version, "1.2.4");
+  ASSERT_TRUE(StepUntil([this] { return Finished(); }));
+  EXPECT_FALSE(error_);
+  EXPECT_NE(client->Tables()["Patched"], nullptr);
+  EXPECT_EQ(client->Tables()["Level"], nullptr) << "the built-in tables are shadowed";
 }
 
 }  // namespace

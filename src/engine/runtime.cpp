@@ -673,8 +673,37 @@ void Runtime::RegisterScene(std::string name, std::function<void(Scene&)> builde
   sceneBuilders_[std::move(name)] = std::move(builder);
 }
 
+int Runtime::AddSceneSource(SceneSource source) {
+  const int id = nextListenerId_++;
+  sceneSources_.emplace_back(id, std::move(source));
+  return id;
+}
+
+void Runtime::RemoveSceneSource(int id) {
+  std::erase_if(sceneSources_, [id](const auto& entry) { return entry.first == id; });
+}
+
+SceneBuilder Runtime::SourcedScene(std::string_view name) const {
+  const auto sources = sceneSources_;  // a source may add or remove sources
+  for (auto source = sources.rbegin(); source != sources.rend(); ++source) {
+    SceneBuilder builder;
+    SafeInvoke(fmt::format("scene source for '{}'", name), [&] { builder = source->second(name); });
+    if (builder) return builder;
+  }
+  return {};
+}
+
+bool Runtime::CanLoadScene(std::string_view name) const {
+  if (SourcedScene(name) || sceneBuilders_.contains(std::string(name))) return true;
+  if (!sceneLoader_) return false;
+  if (!sceneLoaderKnows_) return true;
+  bool knows = false;
+  SafeInvoke(fmt::format("scene loader's check of '{}'", name), [&] { knows = sceneLoaderKnows_(name); });
+  return knows;
+}
+
 void Runtime::LoadScene(std::string name) {
-  if (!sceneBuilders_.contains(name) && !sceneLoader_) {
+  if (!sceneBuilders_.contains(name) && !sceneLoader_ && !SourcedScene(name)) {
     Log::Error("[Engine] Scene '{}' cannot be loaded: no builder or loader knows it", name);
     return;
   }
@@ -700,7 +729,9 @@ void Runtime::PerformSceneLoad(const std::string& name) {
   activeScene_ = std::move(scene);
 
   bool loaded = false;
-  if (auto builder = sceneBuilders_.find(name); builder != sceneBuilders_.end()) {
+  if (const SceneBuilder sourced = SourcedScene(name)) {
+    loaded = SafeInvoke(fmt::format("builder of scene '{}'", name), [&] { sourced(*activeScene_); });
+  } else if (auto builder = sceneBuilders_.find(name); builder != sceneBuilders_.end()) {
     const auto build = builder->second;
     loaded = SafeInvoke(fmt::format("builder of scene '{}'", name), [&] { build(*activeScene_); });
   } else if (sceneLoader_) {

@@ -45,6 +45,11 @@ enum class FramePhase { Input, FixedStep, Update, LateUpdate, Web, Render };
 using SystemId = int;
 // Builds the named scene into the (new, empty, already active) scene; false when it has none.
 using SceneLoader = std::function<bool(std::string_view name, Scene& scene)>;
+// Whether the loader has a scene of that name (without building it).
+using SceneLoaderKnows = std::function<bool(std::string_view name)>;
+using SceneBuilder = std::function<void(Scene&)>;
+// A builder for the name, or an empty function when the source has no such scene.
+using SceneSource = std::function<SceneBuilder(std::string_view name)>;
 using SceneLoadedListener = std::function<void(Scene& scene)>;
 // Application events for engine services that are not components (preferences, audio).
 enum class ApplicationEvent { Pause, Resume, Quit };
@@ -110,7 +115,17 @@ class Runtime {
   std::vector<SceneObject*> AllRootObjects() const;
   // A builder for one scene name; consulted before the loader.
   void RegisterScene(std::string name, std::function<void(Scene&)> builder);
-  void SetSceneLoader(SceneLoader loader) { sceneLoader_ = std::move(loader); }
+  // Consulted after the builders. Without knows the loader is taken to have every scene.
+  void SetSceneLoader(SceneLoader loader, SceneLoaderKnows knows = {}) {
+    sceneLoader_ = std::move(loader);
+    sceneLoaderKnows_ = std::move(knows);
+  }
+  // Sources come before the builders and the loader, latest first: scenes that replace the
+  // built-in ones for a while (downloaded copies). Asked when the scene is built.
+  int AddSceneSource(SceneSource source);
+  void RemoveSceneSource(int id);
+  // Whether LoadScene(name) would find the scene now.
+  bool CanLoadScene(std::string_view name) const;
   // At the end of this frame (or the next one when called between frames): destroys the active
   // scene's roots, makes a new active scene of that name, builds it and tells the listeners.
   // A name no builder or loader knows is refused at once with an error line.
@@ -189,6 +204,8 @@ class Runtime {
   void RunSystems(FramePhase phase);
   void SweepDestroyed();
   void PerformSceneLoad(const std::string& name);
+  // The builder of the latest scene source that has the name; empty when none has.
+  SceneBuilder SourcedScene(std::string_view name) const;
   void PerformQuit();
   // Destroys every root object and so every object, then stops the routines and cancels the
   // delayed calls.
@@ -213,6 +230,8 @@ class Runtime {
   std::unique_ptr<Scene> persistentScene_;
   std::unordered_map<std::string, std::function<void(Scene&)>> sceneBuilders_;
   SceneLoader sceneLoader_;
+  SceneLoaderKnows sceneLoaderKnows_;
+  std::vector<std::pair<int, SceneSource>> sceneSources_;
   std::vector<std::pair<int, SceneLoadedListener>> sceneLoadedListeners_;
   std::vector<std::pair<int, ApplicationListener>> applicationListeners_;
   int nextListenerId_ = 1;

@@ -8,10 +8,10 @@
 #include "engine/log.h"
 #include "engine/math/random.h"
 #include "engine/object/transform.h"
-#include "engine/resources/resources.h"
 #include "engine/runtime.h"
 #include "engine/time/time.h"
 #include "engine/time/waits.h"
+#include "foundation/resources/u_resources.h"
 #include "game/auto_dismiss.h"
 #include "game/game_root.h"
 #include "game/kind_sharing.h"
@@ -122,7 +122,8 @@ bool GameManager::LoadLevel(int level, std::function<void()> onDone) {
   }
   root->ClearSpawnSpace();
   const std::string layoutPath = fmt::format("{}{}", kLayoutFolder, record->SpawnSpaceName);
-  const Engine::SceneObject* layoutTemplate = Engine::Resources::Load<Engine::SceneObject>(layoutPath);
+  const Engine::SceneObject* layoutTemplate =
+      TavPlugin::Res::UResources::Load<Engine::SceneObject>(layoutPath);
   if (layoutTemplate == nullptr) {
     Engine::Log::Error("[GameManager] Level {}: no spawn layout \"{}\"", level, layoutPath);
     return false;
@@ -202,9 +203,9 @@ MatchObject* GameManager::SpawnMatchObject(Game::MatchType type, bool addList) {
   const std::string_view name = Game::MatchTypeName(type);
   const std::string path = fmt::format("{}{}", kObjectFolder, name);
   const Engine::SceneObject* objectTemplate =
-      name.empty() ? nullptr : Engine::Resources::Load<Engine::SceneObject>(path);
+      name.empty() ? nullptr : TavPlugin::Res::UResources::Load<Engine::SceneObject>(path);
   if (objectTemplate == nullptr) {
-    Engine::Log::Error("{} Prefab not found.", name.empty() ? std::to_string(static_cast<int>(type)) : path);
+    Engine::Log::Error("{} Prefab not found.", name.empty() ? std::to_string(static_cast<int>(type)) : name);
     return nullptr;
   }
   DovelUtility::Pool* pool = matchPool_.Get();

@@ -337,6 +337,58 @@ Resource* Resources::LoadResource(std::string_view path, const Wanted& wanted) {
   return nullptr;
 }
 
+std::unique_ptr<Resource> Resources::LoadFile(std::string_view path, const std::filesystem::path& file,
+                                              const Wanted& wanted) {
+  State& state = Shared();
+  const Registered* registered = nullptr;
+  for (const auto& [extension, candidate] : state.loaders) {
+    if (candidate.type == wanted.type) {
+      registered = &candidate;
+      break;
+    }
+  }
+  const bool builtInKind = wanted.type == std::type_index(typeid(TextAsset)) ||
+                           wanted.type == std::type_index(typeid(SceneFile)) ||
+                           wanted.type == std::type_index(typeid(Resource));
+  if (registered == nullptr && !builtInKind) {
+    Log::Error("[Resources] No loader makes a {}; '{}' ({}) is not loaded", wanted.name, path, file.string());
+    return nullptr;
+  }
+  std::unique_ptr<Resource> made;
+  if (registered != nullptr) {
+    SafeInvoke(fmt::format("the loader of {}", file.string()), [&] {
+      made = registered->loader(ResourceFile{path, file});
+    });
+  } else {
+    std::optional<std::string> contents = ReadWholeFile(file);
+    if (!contents) {
+      Log::Error("[Resources] '{}' ({}) cannot be read", path, file.string());
+      return nullptr;
+    }
+    const bool wantsText = wanted.type == std::type_index(typeid(TextAsset));
+    if (!wantsText && FirstKey(*contents) == "scene") {
+      try {
+        made = std::make_unique<SceneFile>((*Json::JToken::Parse(*contents))["scene"]);
+      } catch (const std::exception& error) {
+        Log::Error("[Resources] The scene file '{}' ({}) is not valid JSON: {}", path, file.string(),
+                   error.what());
+        return nullptr;
+      }
+    } else if (wanted.type == std::type_index(typeid(SceneFile))) {
+      Log::Error("[Resources] '{}' ({}) is not a scene file", path, file.string());
+      return nullptr;
+    } else {
+      made = std::make_unique<TextAsset>(std::move(*contents));
+    }
+  }
+  if (!made || !wanted.accepts(made.get())) {
+    Log::Error("[Resources] '{}' ({}) could not be loaded as {}", path, file.string(), wanted.name);
+    return nullptr;
+  }
+  made->SetPath(std::string(path));
+  return made;
+}
+
 void Resources::AddLoader(std::initializer_list<std::string_view> extensions, std::type_index type,
                           std::string typeName, ResourceLoader loader) {
   State& state = Shared();

@@ -76,6 +76,14 @@ class Resources {
   // it is; the error tells a refused path, a missing file or a failed read.
   static StreamingAsset ReadStreamingAsset(std::string_view path);
 
+  // A resource of type T for path made from a file outside the resources folder (a downloaded
+  // copy, whose name says nothing of its kind), read as T's kind: a text asset, a scene file, or
+  // what the loader registered for T makes; Resource itself gives a scene file for a scene's
+  // contents and a text asset otherwise. Null with a log line when no loader makes a T or the
+  // file does not read as one. Not cached: the caller owns it.
+  template <typename T>
+  static std::unique_ptr<T> LoadFileAs(std::string_view path, const std::filesystem::path& file);
+
   static std::filesystem::path Folder();
   // Drops every cached resource and destroys the cached templates; reads the folder again on
   // the next load. Pointers handed out before are invalid afterwards.
@@ -90,6 +98,8 @@ class Resources {
   };
   static SceneObject* LoadTemplate(std::string_view path);
   static Resource* LoadResource(std::string_view path, const Wanted& wanted);
+  static std::unique_ptr<Resource> LoadFile(std::string_view path, const std::filesystem::path& file,
+                                            const Wanted& wanted);
   static void AddLoader(std::initializer_list<std::string_view> extensions, std::type_index type,
                         std::string typeName, ResourceLoader loader);
   // Schedules call for the next frame of the current runtime; false (logged) without one.
@@ -120,6 +130,13 @@ void Resources::LoadAsync(std::string_view path, std::function<void(T*)> done) {
     if (done) done(loaded);
   };
   if (!Later(std::move(answer)) && done) done(nullptr);
+}
+
+template <typename T>
+std::unique_ptr<T> Resources::LoadFileAs(std::string_view path, const std::filesystem::path& file) {
+  static_assert(std::is_base_of_v<Resource, T>, "Resources::LoadFileAs takes a Resource class");
+  // LoadFile has checked the type.
+  return std::unique_ptr<T>(static_cast<T*>(LoadFile(path, file, WantedOf<T>()).release()));
 }
 
 template <typename T>

@@ -10,6 +10,8 @@
 #include "engine/resources/resource_test_folder.h"
 #include "engine/resources/text_asset.h"
 #include "engine/runtime.h"
+#include "engine/scene/scene_file.h"
+#include "engine/testing/temporary_folder.h"
 
 namespace Engine {
 namespace {
@@ -200,6 +202,55 @@ TEST_F(ResourcesTest, RegisteredLoadersServeTheirExtensions) {
   EXPECT_EQ(Resources::Load<FakeImage>("Sprites/Star")->Path(), "Sprites/Star");
   EXPECT_EQ(Resources::Load<TextAsset>("Sprites/Moon"), nullptr);
   EXPECT_TRUE(log.Contains("[Resources] 'Sprites/Moon' is a FakeImage, not a TextAsset"));
+}
+
+// A resource class no loader makes.
+class Unmade final : public Resource {};
+
+TEST_F(ResourcesTest, AFileOutsideTheFolderLoadsAsTheKindAskedForWhateverItsName) {
+  Resources::RegisterLoader<FakeImage>({".png"}, [](const ResourceFile& file) {
+    return std::make_unique<FakeImage>(std::filesystem::file_size(file.file));
+  });
+  Testing::TemporaryFolder outside("loadfile");
+  // Flat names without extensions, as downloaded copies have.
+  Testing::WriteRawFile(outside / "Sprites_!_Star", "1234");
+  Testing::WriteRawFile(outside / "Level", R"({"scene": [{"name": "Table"}]})");
+
+  const auto star = Resources::LoadFileAs<FakeImage>("Sprites/Star", outside / "Sprites_!_Star");
+  ASSERT_NE(star, nullptr) << "the registered loader of the type reads it, not the text reader";
+  EXPECT_EQ(star->size, 4u);
+  EXPECT_EQ(star->Path(), "Sprites/Star");
+  const auto starText = Resources::LoadFileAs<TextAsset>("Sprites/Star", outside / "Sprites_!_Star");
+  ASSERT_NE(starText, nullptr);
+  EXPECT_EQ(starText->Text(), "1234");
+
+  const auto scene = Resources::LoadFileAs<SceneFile>("Level", outside / "Level");
+  ASSERT_NE(scene, nullptr);
+  EXPECT_TRUE(scene->Roots().IsArray());
+  EXPECT_NE(dynamic_cast<SceneFile*>(Resources::LoadFileAs<Resource>("Level", outside / "Level").get()),
+            nullptr);
+  EXPECT_NE(Resources::LoadFileAs<TextAsset>("Level", outside / "Level"), nullptr) << "asked as text: text";
+  EXPECT_NE(
+      dynamic_cast<TextAsset*>(Resources::LoadFileAs<Resource>("Star", outside / "Sprites_!_Star").get()),
+      nullptr);
+
+  struct Refused {
+    const char* name;
+    std::unique_ptr<Resource> made;
+    const char* logged;
+  };
+  Refused refused[] = {
+      {"a text is no scene", Resources::LoadFileAs<SceneFile>("Star", outside / "Sprites_!_Star"),
+       "is not a scene file"},
+      {"no loader makes the type", Resources::LoadFileAs<Unmade>("Star", outside / "Sprites_!_Star"),
+       "No loader makes a Unmade"},
+      {"a missing file", Resources::LoadFileAs<TextAsset>("Gone", outside / "Gone"), "cannot be read"},
+  };
+  for (const Refused& r : refused) {
+    EXPECT_EQ(r.made, nullptr) << r.name;
+    EXPECT_TRUE(log.Contains(r.logged)) << r.name;
+  }
+  EXPECT_EQ(Resources::Load<FakeImage>("Sprites/Star"), nullptr) << "nothing was cached under the path";
 }
 
 TEST_F(ResourcesTest, UnloadAllForgetsTemplatesAndSeesNewFiles) {

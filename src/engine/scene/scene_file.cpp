@@ -13,12 +13,17 @@ std::vector<SceneObject*> SceneFile::Build() const {
 }
 
 void InstallSceneFileLoader(Runtime& runtime) {
-  runtime.SetSceneLoader([](std::string_view name, Scene&) {
-    const SceneFile* file = Resources::Load<SceneFile>(std::string(kSceneFolder) + "/" + std::string(name));
-    if (file == nullptr) return false;
-    file->Build();
-    return true;
-  });
+  runtime.SetSceneLoader(
+      [](std::string_view name, Scene&) {
+        const SceneFile* file =
+            Resources::Load<SceneFile>(std::string(kSceneFolder) + "/" + std::string(name));
+        if (file == nullptr) return false;
+        file->Build();
+        return true;
+      },
+      [](std::string_view name) {
+        return Resources::Exists(std::string(kSceneFolder) + "/" + std::string(name));
+      });
 }
 
 }  // namespace Engine

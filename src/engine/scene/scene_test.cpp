@@ -71,6 +71,46 @@ TEST(SceneTest, ThePluggableLoaderBuildsNamesWithoutABuilderAndReportsFailure) {
   EXPECT_TRUE(log.Contains("Scene 'Missing' could not be loaded"));
 }
 
+TEST(SceneTest, SourcesComeFirstLatestFirstAndCanLoadSceneAsksEveryone) {
+  Runtime runtime;
+  runtime.RegisterScene("Menu", [](Scene&) { SceneObject::Create("BuiltMenu"); });
+  runtime.SetSceneLoader(
+      [](std::string_view name, Scene&) {
+        SceneObject::Create(std::string(name) + "FromFile");
+        return true;
+      },
+      [](std::string_view name) { return name == "Level"; });
+  // A source that has only "Menu", and a later one that has "Menu" and "Shop".
+  const int early = runtime.AddSceneSource([](std::string_view name) -> SceneBuilder {
+    if (name != "Menu") return {};
+    return [](Scene&) { SceneObject::Create("EarlyMenu"); };
+  });
+  const int late = runtime.AddSceneSource([](std::string_view name) -> SceneBuilder {
+    if (name != "Menu" && name != "Shop") return {};
+    return [name = std::string(name)](Scene&) { SceneObject::Create("Late" + name); };
+  });
+
+  const auto rootAfterLoading = [&runtime](const std::string& name) {
+    runtime.LoadScene(name);
+    runtime.Step(0.1f);
+    return runtime.ActiveScene().RootCount() == 1
+               ? runtime.ActiveScene().RootObjects()[0]->Name()
+               : std::string("<roots: ") + std::to_string(runtime.ActiveScene().RootCount()) + ">";
+  };
+  EXPECT_EQ(rootAfterLoading("Menu"), "LateMenu");
+  EXPECT_EQ(rootAfterLoading("Shop"), "LateShop");
+  EXPECT_EQ(rootAfterLoading("Level"), "LevelFromFile");
+  for (const char* name : {"Menu", "Shop", "Level"})
+    EXPECT_TRUE(runtime.CanLoadScene(name)) << name;
+  EXPECT_FALSE(runtime.CanLoadScene("Missing")) << "the loader's check says no";
+
+  runtime.RemoveSceneSource(late);
+  EXPECT_EQ(rootAfterLoading("Menu"), "EarlyMenu");
+  EXPECT_FALSE(runtime.CanLoadScene("Shop"));
+  runtime.RemoveSceneSource(early);
+  EXPECT_EQ(rootAfterLoading("Menu"), "BuiltMenu");
+}
+
 TEST(SceneTest, UnknownScenesAndNonRootPersistenceAreRefused) {
   Runtime runtime;
   LogCapture log;

@@ -67,13 +67,23 @@ void ResManager::Awake() {
   g_instance = Engine::Handle<ResManager>(this);
   ReadDownloadDir();
   const Engine::Handle<ResManager> self(this);
-  sceneLoadedListener_ = GetSceneObject().GetRuntime().AddSceneLoadedListener([self](Engine::Scene&) {
+  Engine::Runtime& runtime = GetSceneObject().GetRuntime();
+  sceneLoadedListener_ = runtime.AddSceneLoadedListener([self](Engine::Scene&) {
     if (ResManager* manager = self.Get()) manager->AfterSceneLoad();
+  });
+  // A scene whose copy was read is built from it, ahead of the built-in scene of that name.
+  sceneSource_ = runtime.AddSceneSource([self](std::string_view name) -> Engine::SceneBuilder {
+    const ResManager* manager = self.Get();
+    if (manager == nullptr) return {};
+    const auto cached = manager->cachedSceneBundles_.find(std::string(name));
+    if (cached == manager->cachedSceneBundles_.end()) return {};
+    return [scene = cached->second](Engine::Scene&) { scene->Build(); };
   });
 }
 
 void ResManager::OnDestroy() {
   GetSceneObject().GetRuntime().RemoveSceneLoadedListener(sceneLoadedListener_);
+  GetSceneObject().GetRuntime().RemoveSceneSource(sceneSource_);
   if (g_instance == Engine::Handle<ResManager>(this)) g_instance = Engine::Handle<ResManager>();
   for (const Engine::Handle<Engine::SceneObject>& kept : keptTemplates_) {
     if (Engine::SceneObject* object = kept.Get()) GetSceneObject().GetRuntime().DestroyImmediate(object);
@@ -82,10 +92,28 @@ void ResManager::OnDestroy() {
 }
 
 void ResManager::ReadDownloadDir() {
+  // Loads in flight read the folder as it was; their waiting callers still get their one answer,
+  // after the new listing, so that one that asks again finds the new files.
+  auto waitingLoads = std::exchange(asyncLoadingQueue_, {});
+  auto waitingScenes = std::exchange(asyncLoadingSceneQueue_, {});
   downloadedFiles_.clear();
   cachedObjects_.clear();
-  asyncLoadingQueue_.clear();
+  cachedSceneBundles_.clear();
   ++generation_;
+  ListDownloadDir();
+  for (const auto& [path, answers] : waitingLoads) {
+    for (const Answer& answer : answers)
+      Engine::SafeInvoke("ResManager load callback", [&] { answer(LoadedAsset{}); });
+  }
+  for (const auto& [name, answers] : waitingScenes) {
+    const bool canLoad = CanLoadScene(name);
+    for (const auto& answer : answers) {
+      if (answer) Engine::SafeInvoke("ResManager scene callback", [&] { answer(canLoad); });
+    }
+  }
+}
+
+void ResManager::ListDownloadDir() {
   const std::filesystem::path folder = FullDownloadDir();
   std::error_code error;
   if (!std::filesystem::is_directory(folder, error)) {
@@ -119,7 +147,7 @@ bool ResManager::Exists(std::string_view path) const {
          Engine::Resources::Exists(path);
 }
 
-std::optional<LoadedAsset> ResManager::LoadDownloaded(std::string_view path) {
+std::optional<LoadedAsset> ResManager::LoadDownloaded(std::string_view path, DownloadedAssetMaker make) {
   const std::optional<std::string> normalized = Engine::NormalizeResourcePath(path);
   // A refused path gets no downloaded copy; the engine refuses it with its own log line.
   if (!normalized) return std::nullopt;
@@ -127,13 +155,7 @@ std::optional<LoadedAsset> ResManager::LoadDownloaded(std::string_view path) {
     return cached->second;
   const std::optional<std::filesystem::path> file = ReqFile(*DownloadedFileName(*normalized));
   if (!file) return std::nullopt;
-  std::optional<std::string> contents = ReadFile(*file);
-  if (!contents) {
-    Engine::Log::Error("[ResManager] The downloaded copy {} of '{}' cannot be read", file->string(),
-                       *normalized);
-    return LoadedAsset{};
-  }
-  return Keep(*normalized, MakeDownloadedAsset(*normalized, std::move(*contents)));
+  return Keep(*normalized, make(*normalized, *file));
 }
 
 LoadedAsset ResManager::Keep(const std::string& path, DownloadedAsset asset) {
@@ -150,7 +172,8 @@ LoadedAsset ResManager::Keep(const std::string& path, DownloadedAsset asset) {
   return cachedObjects_.at(path);
 }
 
-void ResManager::LoadAsyncWith(std::string_view path, Answer answer, BuiltInLoad builtIn) {
+void ResManager::LoadAsyncWith(std::string_view path, Answer answer, DownloadedAssetMaker make,
+                               BuiltInLoad builtIn) {
   const std::optional<std::string> normalized = Engine::NormalizeResourcePath(path);
   if (!normalized) {
     Engine::Log::Error("[ResManager] '{}' is not a valid resource path; answered with null", path);
@@ -170,31 +193,25 @@ void ResManager::LoadAsyncWith(std::string_view path, Answer answer, BuiltInLoad
   }
   asyncLoadingQueue_[key].push_back(std::move(answer));
 
-  const Engine::Handle<ResManager> self(this);
+  // A load started before ReadDownloadDir neither caches nor answers: its callers were answered.
   const int generation = generation_;
-  Answer finish = [self, generation, key](const LoadedAsset& asset) {
-    ResManager* manager = self.Get();
-    if (manager != nullptr && manager->generation_ == generation) manager->Finish(key, asset);
-  };
   const std::optional<std::filesystem::path> file = ReqFile(*DownloadedFileName(key));
   if (!file) {
-    builtIn(key, std::move(finish));
+    const Engine::Handle<ResManager> self(this);
+    builtIn(key, [self, generation, key](const LoadedAsset& asset) {
+      ResManager* manager = self.Get();
+      if (manager != nullptr && manager->generation_ == generation) manager->Finish(key, asset);
+    });
     return;
   }
-  // The bytes are read now, as the copy stood when asked for; making the asset waits a frame.
-  std::optional<std::string> contents = ReadFile(*file);
-  if (!contents)
-    Engine::Log::Error("[ResManager] The downloaded copy {} of '{}' cannot be read", file->string(), key);
   GetSceneObject().GetRuntime().Delayed().NextFrame(
-      [this, finish = std::move(finish), contents = std::move(contents), key]() mutable {
-        LoadedAsset asset;
-        if (contents) {
-          DownloadedAsset made = MakeDownloadedAsset(key, std::move(*contents));
-          // A synchronous load of the path may have cached it meanwhile; that one stays.
-          const auto cached = cachedObjects_.find(key);
-          asset = cached != cachedObjects_.end() ? cached->second : Keep(key, std::move(made));
-        }
-        finish(asset);
+      [this, generation, key, file = *file, make] {
+        if (generation_ != generation) return;
+        // A synchronous load of the path may have cached it meanwhile; that one stays.
+        const auto cached = cachedObjects_.find(key);
+        const LoadedAsset asset =
+            cached != cachedObjects_.end() ? cached->second : Keep(key, make(key, file));
+        Finish(key, asset);
       },
       this);
 }
@@ -230,10 +247,90 @@ void ResManager::LoadStreamingAssetAsync(std::string_view path,
       this);
 }
 
+std::string ResManager::GetUpdatedStreamingAssetPath(std::string_view path) const {
+  const std::optional<std::string> normalized = Engine::NormalizeResourcePath(path);
+  if (!normalized) {
+    Engine::Log::Error("[ResManager] '{}' is not a valid streaming asset path", path);
+    return {};
+  }
+  if (const std::optional<std::string> name = StreamingAssetDownloadName(*normalized)) {
+    if (const std::optional<std::filesystem::path> file = ReqFile(*name)) return "file://" + file->string();
+  }
+  std::string joined = (Engine::Resources::Folder() / "StreamingAssets" / *normalized).string();
+  // A packed app's streaming assets already are an address ("jar:file://...").
+  if (joined.find("://") != std::string::npos) return joined;
+  return "file://" + joined;
+}
+
+// --- Scenes ---
+
+bool ResManager::CanLoadScene(std::string_view name) const {
+  return GetSceneObject().GetRuntime().CanLoadScene(name);
+}
+
+void ResManager::CacheScene(const std::string& name) {
+  if (cachedSceneBundles_.contains(name)) return;
+  const std::optional<std::filesystem::path> file = ReqFile(name);
+  if (!file) return;
+  // A copy that is no scene is dropped at once; the engine keeps its built-in scene.
+  if (std::unique_ptr<Engine::SceneFile> scene =
+          Engine::Resources::LoadFileAs<Engine::SceneFile>(name, *file))
+    cachedSceneBundles_.emplace(name, std::move(scene));
+}
+
+bool ResManager::ReqScene(std::string_view name) {
+  CacheScene(std::string(name));
+  return CanLoadScene(name);
+}
+
+void ResManager::ReqSceneAsync(std::string_view name, std::function<void(bool)> done) {
+  const std::string key(name);
+  if (cachedSceneBundles_.contains(key) || !ReqFile(key)) {
+    const bool canLoad = CanLoadScene(key);
+    if (done) Engine::SafeInvoke("ResManager scene callback", [&] { done(canLoad); });
+    return;
+  }
+  if (const auto inFlight = asyncLoadingSceneQueue_.find(key); inFlight != asyncLoadingSceneQueue_.end()) {
+    inFlight->second.push_back(std::move(done));
+    return;
+  }
+  asyncLoadingSceneQueue_[key].push_back(std::move(done));
+  const int generation = generation_;
+  GetSceneObject().GetRuntime().Delayed().NextFrame(
+      [this, generation, key] {
+        if (generation_ != generation) return;  // ReadDownloadDir answered the callers
+        CacheScene(key);
+        FinishScene(key);
+      },
+      this);
+}
+
+void ResManager::FinishScene(const std::string& name) {
+  const auto queued = asyncLoadingSceneQueue_.find(name);
+  if (queued == asyncLoadingSceneQueue_.end()) return;
+  const auto waiting = std::move(queued->second);
+  asyncLoadingSceneQueue_.erase(queued);
+  const bool canLoad = CanLoadScene(name);
+  for (const auto& answer : waiting) {
+    if (answer) Engine::SafeInvoke("ResManager scene callback", [&] { answer(canLoad); });
+  }
+}
+
 void ResManager::AfterSceneLoad() {
   // One frame later, so that whatever the new scene's Awake and Start loaded is still served
-  // from the cache in the frame of the load.
-  GetSceneObject().GetRuntime().Delayed().NextFrame([this] { cachedObjects_.clear(); }, this);
+  // from the cache in the frame of the load. Objects already taken from the copies stay valid.
+  // Scene copies read after this load are for a later one and stay until it.
+  std::vector<std::string> readScenes;
+  for (const auto& [name, scene] : cachedSceneBundles_)
+    readScenes.push_back(name);
+  GetSceneObject().GetRuntime().Delayed().NextFrame(
+      [this, readScenes = std::move(readScenes), generation = generation_] {
+        cachedObjects_.clear();
+        if (generation != generation_) return;  // ReadDownloadDir has dropped them all
+        for (const std::string& name : readScenes)
+          cachedSceneBundles_.erase(name);
+      },
+      this);
 }
 
 }  // namespace TavPlugin::Res

@@ -30,4 +30,18 @@ std::optional<std::filesystem::path> UResources::ReqFile(std::string_view name) 
   return std::nullopt;
 }
 
+bool UResources::ReqScene(std::string_view name) {
+  ResManager* manager = ResManager::Ins();
+  return manager != nullptr && manager->ReqScene(name);
+}
+
+void UResources::ReqSceneAsync(std::string_view name, std::function<void(bool)> done) {
+  if (ResManager* manager = ResManager::Ins()) {
+    manager->ReqSceneAsync(name, std::move(done));
+    return;
+  }
+  Engine::Log::Error("[ResManager] ReqSceneAsync of '{}' without a runtime: answered at once", name);
+  if (done) done(false);
+}
+
 }  // namespace TavPlugin::Res

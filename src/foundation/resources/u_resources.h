@@ -48,6 +48,12 @@ class UResources {
 
   // The downloaded file of exactly that name.
   static std::optional<std::filesystem::path> ReqFile(std::string_view name);
+
+  // Prepares the scene's downloaded copy; whether the engine can load the scene now (see
+  // ResManager::ReqScene). False without a runtime.
+  static bool ReqScene(std::string_view name);
+  // The same, answered once; a null done is allowed.
+  static void ReqSceneAsync(std::string_view name, std::function<void(bool)> done);
 };
 
 }  // namespace TavPlugin::Res

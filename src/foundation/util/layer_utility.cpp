@@ -22,11 +22,9 @@ void SetLayerOfSubtree(Engine::SceneObject& object, int layerIndex) {
 }  // namespace
 
 int LayerUtility::GetLayerMaskFromIndex(int index) {
-  if (!IsLayerIndex(index)) {
-    Engine::Log::Error("[LayerUtility] Layer index {} is outside 0..31; the empty mask is used", index);
-    return 0;
-  }
-  return static_cast<int>(1u << static_cast<unsigned>(index));
+  // The shift count wraps modulo 32, as a 32-bit shift instruction's does, so an index of 32
+  // names layer 0 and -1 layer 31; a plain C++ shift by 32 or more would be undefined.
+  return static_cast<int>(1u << (static_cast<unsigned>(index) & 31u));
 }
 
 int LayerUtility::GetLayerIndex(int mask) {

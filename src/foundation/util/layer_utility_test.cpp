@@ -20,9 +20,20 @@ TEST(LayerUtilityTest, MaskAndIndexConvert) {
     SCOPED_TRACE(c.mask);
     EXPECT_EQ(LayerUtility::GetLayerIndex(c.mask), c.index);
   }
-  EXPECT_EQ(LayerUtility::GetLayerMaskFromIndex(0), 1);
-  EXPECT_EQ(LayerUtility::GetLayerMaskFromIndex(8), 0x100);
-  EXPECT_EQ(LayerUtility::GetLayerMaskFromIndex(31), INT_MIN);
+}
+
+TEST(LayerUtilityTest, MaskFromIndexShiftsByTheIndexModulo32) {
+  struct Case {
+    int index;
+    int mask;
+  };
+  constexpr Case kCases[] = {
+      {0, 1}, {8, 0x100}, {31, INT_MIN}, {32, 1}, {40, 0x100}, {63, INT_MIN}, {-1, INT_MIN}, {-32, 1},
+  };
+  Engine::LogCapture log;
+  for (const Case& c : kCases)
+    EXPECT_EQ(LayerUtility::GetLayerMaskFromIndex(c.index), c.mask) << c.index;
+  EXPECT_TRUE(log.Lines().empty()) << "every index names a layer";
 }
 
 TEST(LayerUtilityTest, MasksWithoutALayerAndIndicesOutOfRangeAreRefused) {
@@ -31,9 +42,6 @@ TEST(LayerUtilityTest, MasksWithoutALayerAndIndicesOutOfRangeAreRefused) {
   EXPECT_TRUE(log.Contains("获取layermask的序号时出错"));
   EXPECT_EQ(LayerUtility::GetLayerIndex(INT_MIN), -1);
   EXPECT_EQ(LayerUtility::GetLayerIndex(-1), -1);
-  for (int index : {-1, 32, 40}) {
-    EXPECT_EQ(LayerUtility::GetLayerMaskFromIndex(index), 0) << index;
-  }
 
   Engine::Runtime runtime;
   Engine::SceneObject* object = Engine::SceneObject::Create("Board");

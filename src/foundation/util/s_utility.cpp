@@ -6,7 +6,9 @@
 #include <array>
 #include <cmath>
 #include <string_view>
+#include <vector>
 
+#include "engine/events/event_system.h"
 #include "engine/log.h"
 #include "engine/platform/platform_screen.h"
 #include "engine/tween/tween_manager.h"
@@ -122,6 +124,14 @@ std::string SUtility::Kit_NumToTime(float time) {
   const std::int64_t minutes = (seconds - hours * 3600) / 60;
   if (seconds < 3600) return fmt::format("{:02}:{:02}", minutes, seconds % 60);
   return fmt::format("{:02}:{:02}:{:02}", hours, minutes, seconds % 60);
+}
+
+bool SUtility::UI_IsPointerOverUI(Engine::Vector2 screenPosition) {
+  const Engine::EventSystem* events = Engine::EventSystem::Current();
+  if (events == nullptr) return false;
+  std::vector<Engine::RaycastResult> hits;
+  events->RaycastAll(screenPosition, hits);
+  return !hits.empty();
 }
 
 void SUtility::UI_DialogAnimation_1(Engine::TweenManager& tweens, Engine::Transform& content,

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/math/math.h"
 #include "engine/time/wall_clock.h"
 #include "engine/tween/tween.h"
 
@@ -45,6 +46,12 @@ class SUtility {
   // A clock text of whole seconds: "mm:ss" below an hour, "hh:mm:ss" from an hour on; 0 gives
   // the empty text. A negative time (a countdown that overshot by a frame) reads "00:00".
   static std::string Kit_NumToTime(float time);
+
+  // --- Pointer ---
+  // Whether a ray cast of the current event system at the screen point (pixels, origin
+  // bottom-left) hits anything, across its enabled raycasters: the UI's, and the 3D scene's
+  // where the scene has one. False without an event system.
+  static bool UI_IsPointerOverUI(Engine::Vector2 screenPosition);
 
   // --- Dialogs ---
   // The drop-in of a dialog's content: it jumps to (0, screen height, 0), then moves to

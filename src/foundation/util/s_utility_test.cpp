@@ -5,10 +5,15 @@
 #include <limits>
 #include <string>
 
+#include "engine/events/event_system.h"
 #include "engine/log.h"
+#include "engine/object/scene_object.h"
 #include "engine/object/transform.h"
 #include "engine/platform/platform_screen.h"
+#include "engine/runtime.h"
 #include "engine/tween/tween_manager.h"
+#include "engine/ui/graphic_raycaster.h"
+#include "engine/ui/ui_test_scene.h"
 #include "foundation/json/number_culture.h"
 
 namespace {
@@ -130,6 +135,26 @@ TEST(SUtilityTextTest, NumToTimeWritesAClock) {
     SCOPED_TRACE(c.time);
     EXPECT_EQ(SUtility::Kit_NumToTime(c.time), c.text);
   }
+}
+
+TEST(SUtilityPointerTest, IsPointerOverUIWhereTheEventSystemsRayCastsHitSomething) {
+  Engine::Runtime runtime;
+  EXPECT_FALSE(SUtility::UI_IsPointerOverUI({100, 100})) << "no event system";
+  Engine::SceneObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
+  // A 400 x 400 canvas with a panel at 100..300 on both axes, and a label that takes no rays.
+  Engine::Canvas* canvas = Engine::Testing::MakeCanvas(runtime, "Canvas", 400, 400);
+  canvas->GetSceneObject().AddComponent<Engine::GraphicRaycaster>();
+  Engine::Testing::MakeImage(runtime, "Panel", &canvas->GetSceneObject(), {100, 100, 200, 200});
+  Engine::Testing::MakeImage(runtime, "Label", &canvas->GetSceneObject(), {0, 350, 50, 50})
+      ->SetRaycastTarget(false);
+  struct Case {
+    Engine::Vector2 point;
+    bool over;
+  };
+  const Case cases[] = {{{200, 200}, true}, {{101, 299}, true}, {{50, 50}, false}, {{20, 370}, false}};
+  for (const Case& c : cases)
+    EXPECT_EQ(SUtility::UI_IsPointerOverUI(c.point), c.over) << c.point.x << ", " << c.point.y;
+  Engine::Screen::Reset();
 }
 
 TEST(SUtilityDialogTest, DropsTheContentInOnUnscaledTimeThenCallsTheAction) {

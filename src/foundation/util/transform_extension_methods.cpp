@@ -6,7 +6,9 @@
 
 #include "engine/log.h"
 #include "engine/object/scene_object.h"
+#include "engine/platform/platform_screen.h"
 #include "engine/runtime.h"
+#include "engine/scene/camera.h"
 
 namespace {
 
@@ -167,4 +169,21 @@ Vector3 TransformExtensionMethods::CounteractLocalScaleRecursion(const Transform
     if (!ancestors.zero[axis]) scale[axis] /= ancestors.product[axis];
   }
   return scale;
+}
+
+Engine::Vector2 TransformExtensionMethods::ScreenPos(const Transform& transform) {
+  const Engine::Camera* camera = Engine::Camera::Main();
+  if (camera == nullptr) {
+    Engine::Log::Error("[Transform] No main camera to place '{}' on the screen; (0, 0) is used",
+                       ObjectOf(transform) != nullptr ? ObjectOf(transform)->Name() : std::string());
+    return Engine::Vector2(0.0f);
+  }
+  const Vector3 point = camera->WorldToScreenPoint(transform.Position());
+  return Engine::Vector2(point.x, point.y);
+}
+
+Engine::Vector2 TransformExtensionMethods::ScreenPosRate(const Transform& transform) {
+  // The screen's size is never zero (Screen refuses one).
+  return ScreenPos(transform) / Engine::Vector2(static_cast<float>(Engine::Screen::Width()),
+                                                static_cast<float>(Engine::Screen::Height()));
 }

@@ -61,4 +61,11 @@ class TransformExtensionMethods {
   // which an ancestor's scale is 0 keeps its value from scale.
   static Engine::Vector3 CounteractLocalScaleRecursion(const Engine::Transform& transform,
                                                        Engine::Vector3 scale);
+
+  // --- Screen ---
+  // The world position in screen pixels (origin bottom-left) as the main camera sees it; zero,
+  // with an error line, when there is no main camera.
+  static Engine::Vector2 ScreenPos(const Engine::Transform& transform);
+  // ScreenPos divided by the screen's width and height: 0 to 1 across the screen.
+  static Engine::Vector2 ScreenPosRate(const Engine::Transform& transform);
 };

@@ -5,7 +5,10 @@
 #include <functional>
 #include <string>
 
+#include "engine/log.h"
+#include "engine/platform/platform_screen.h"
 #include "engine/runtime.h"
+#include "engine/scene/camera.h"
 
 namespace {
 
@@ -192,6 +195,36 @@ TEST(CounteractLocalScaleTest, LeavesARootAtOne) {
   root.SetLocalScale({3.0f, 3.0f, 3.0f});
   ExpectNear(T::CounteractLocalScale(root), Engine::kVector3One);
   ExpectNear(T::CounteractLocalScaleRecursion(root, {2.0f, 2.0f, 2.0f}), {2.0f, 2.0f, 2.0f});
+}
+
+// An orthographic main camera at the origin looking along +z, 5 units half-height, over an
+// 800 x 600 screen: a world unit is 60 pixels.
+TEST(TransformScreenTest, ScreenPosIsWhereTheMainCameraShowsThePosition) {
+  Engine::Runtime runtime;
+  Engine::Screen::SetSize(800, 600);
+  SceneObject* eye = SceneObject::Create("Eye");
+  eye->AddComponent<Engine::Camera>()->orthographic = true;
+  SceneObject* coin = SceneObject::Create("Coin");
+  struct Case {
+    Vector3 world;
+    Engine::Vector2 pixels;
+  };
+  const Case cases[] = {{{0, 0, 3}, {400, 300}}, {{2.5f, -2.5f, 3}, {550, 150}}, {{-5, 5, 9}, {100, 600}}};
+  for (const Case& c : cases) {
+    coin->GetTransform().SetPosition(c.world);
+    const Engine::Vector2 pixels = T::ScreenPos(coin->GetTransform());
+    const Engine::Vector2 rate = T::ScreenPosRate(coin->GetTransform());
+    EXPECT_NEAR(pixels.x, c.pixels.x, 1e-2f) << c.world.x;
+    EXPECT_NEAR(pixels.y, c.pixels.y, 1e-2f) << c.world.y;
+    EXPECT_NEAR(rate.x, c.pixels.x / 800.0f, 1e-5f) << c.world.x;
+    EXPECT_NEAR(rate.y, c.pixels.y / 600.0f, 1e-5f) << c.world.y;
+  }
+
+  Engine::DestroyImmediate(eye);
+  Engine::LogCapture log;
+  EXPECT_EQ(T::ScreenPos(coin->GetTransform()), Engine::Vector2(0.0f));
+  EXPECT_TRUE(log.Contains("No main camera to place 'Coin'"));
+  Engine::Screen::Reset();
 }
 
 }  // namespace
