@@ -9,6 +9,7 @@
 #include "engine/engine_services.h"
 #include "engine/log.h"
 #include "engine/object/scene_object.h"
+#include "engine/platform/data_folder_lock.h"
 #include "engine/runtime.h"
 #include "engine/safe_invoke.h"
 
@@ -61,7 +62,9 @@ int RunHeadless(const HeadlessOptions& options) {
   std::printf("client ready\n");
   std::fflush(stdout);
 
-  if (!client->SaveData()) {
+  // A second instance saves nothing; main said so when it claimed the data folder.
+  const bool guest = Engine::CurrentDataFolderRole() == Engine::DataFolderRole::Guest;
+  if (!guest && !client->SaveData()) {
     std::fprintf(stderr, "game: saving failed: %s\n", ErrorText(client->LastError()).c_str());
     return 1;
   }

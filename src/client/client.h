@@ -21,6 +21,9 @@
 // A save file that does not parse, or whose section of a module is no JSON object, is kept as
 // "SaveData.bad" (nothing is deleted); start-up goes on without it (from "{}", or without that
 // section) and SaveDataDamaged() tells the menu.
+//
+// A second instance of the game on the same data folder (see Engine::DataFolderLock) plays but
+// saves nothing: SaveData answers false and writes no file.
 
 #include <cstddef>
 #include <exception>
@@ -91,8 +94,8 @@ class Client final : public Singleton<Client> {
   // Writes {module key: module value, ...} for every module with a key and a value, in module
   // order, as the file "SaveData", whole or not at all. While the start-up runs, a module whose
   // Init has not called back yet keeps the section that was read for it. False when the file
-  // could not be written or a module failed to give its value: the old file stays, and the
-  // error is kept (LastError).
+  // could not be written, a module failed to give its value, or another instance owns the data
+  // folder: the old file stays, and the error is kept (LastError).
   bool SaveData();
   // SaveData() once Inited(); before that nothing is written and the answer is false.
   bool Save();

@@ -35,7 +35,8 @@ class Preferences {
   // Reads the store in `folder` now, dropping changes that were not saved.
   void Load(const std::filesystem::path& folder);
   // Writes the whole store when it changed since the last load or save; the old file stays
-  // intact when writing fails. False when writing failed (logged).
+  // intact when writing fails. False when writing failed (logged), or when another instance
+  // owns the data folder (not logged: see DataFolderLock).
   bool Save();
 
   void SetString(std::string_view key, std::string_view value);

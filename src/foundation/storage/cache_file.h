@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace TavPlugin {
 
@@ -33,6 +34,8 @@ class CacheFile {
   static bool DeleteDir(std::string_view dir);
   static bool IsFileExist(std::string_view file);
   static bool IsDirExist(std::string_view dir);
+  // The plain files directly in the folder, in name order, without the temporary files of writes.
+  static std::vector<std::string> ListFiles(std::string_view dir);
   // Removes every file and folder under the root.
   static void Clear();
 
