@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "client/client.h"
 #include "client/testing/client_test_world.h"
 #include "engine/log.h"
+#include "engine/platform/data_folder_lock.h"
 #include "foundation/json/j_object.h"
 
 namespace GameClient::Testing {
@@ -90,6 +92,28 @@ TEST_F(ClientSaveTest, AFailedWriteIsReportedAndKeptAndTheOldFileStays) {
   EXPECT_FALSE(client->SaveData());
   EXPECT_TRUE(client->LastError());
   EXPECT_TRUE(std::filesystem::is_directory(SavePath()));
+}
+
+TEST_F(ClientSaveTest, ASecondInstanceOnTheDataFolderSavesNothing) {
+  const std::string firstsSave = R"({"ModGame": {"T": 9}})";
+  WriteSave(firstsSave);
+  // The first instance holds the folder; this process starts as the second one.
+  bool busy = false;
+  const std::unique_ptr<Engine::DataFolderLock> first =
+      Engine::DataFolderLock::TryLock(PersistentFolder(), busy);
+  ASSERT_TRUE(first);
+  struct Release {
+    ~Release() { Engine::ReleaseDataFolderForTests(); }
+  } release;
+  ASSERT_EQ(Engine::ClaimDataFolder(PersistentFolder()), Engine::DataFolderRole::Guest);
+
+  Client* client = StartAndWait(recorders_.Factories(kKeys));
+  ASSERT_TRUE(client->Inited());
+  recorders_.In(ModuleSlot::Game)->SetValue(JObject::Parse(R"({"T": 10})"));
+  EXPECT_FALSE(client->SaveData());
+  EXPECT_FALSE(client->Save());
+  EXPECT_TRUE(client->LastError());
+  EXPECT_EQ(SaveText(), firstsSave);
 }
 
 struct DamageCase {
