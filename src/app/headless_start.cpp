@@ -57,8 +57,15 @@ int RunHeadless(const HeadlessOptions& options) {
   }
   // A save that failed during the start-up does not stop the game; it is worth a line here.
   if (failure) std::fprintf(stderr, "game: a save during start-up failed: %s\n", ErrorText(failure).c_str());
-  if (client->SaveDataDamaged())
-    std::fprintf(stderr, "game: the save file was damaged and kept as SaveData.bad\n");
+  if (client->SaveDataDamaged()) {
+    if (client->DamagedSaveKeptAs().empty()) {
+      std::fprintf(stderr,
+                   "game: the save file is damaged and could not be moved aside; it is not saved over\n");
+    } else {
+      std::fprintf(stderr, "game: the save file was damaged and kept as %s\n",
+                   client->DamagedSaveKeptAs().c_str());
+    }
+  }
   std::printf("client ready\n");
   std::fflush(stdout);
 

@@ -118,6 +118,8 @@ TEST_F(DataFolderLockTest, ASecondInstanceSaysSoOnceAndWritesNothingThere) {
   log.Clear();
   EXPECT_FALSE(WriteFileAtomically(folder_ / "SaveData", "second's save", "[Test]"));
   EXPECT_FALSE(WriteFileAtomically(folder_ / "Update/patch.bin", "x", "[Test]"));
+  std::error_code error;
+  EXPECT_FALSE(MoveAsideAsDamaged(folder_ / "SaveData", error));
   Preferences prefs(folder_.Path());
   prefs.SetInt("level", 9);
   EXPECT_FALSE(prefs.Save());
@@ -126,6 +128,7 @@ TEST_F(DataFolderLockTest, ASecondInstanceSaysSoOnceAndWritesNothingThere) {
   EXPECT_EQ(RawFile(folder_ / "SaveData"), "first's save");
   EXPECT_EQ(RawFile(folder_ / "playerprefs.txt"), "PlayerPrefs 1\nend\t0\n");
   EXPECT_FALSE(fs::exists(folder_ / "Update/patch.bin"));
+  EXPECT_FALSE(fs::exists(folder_ / "SaveData.bad"));
   for (const auto& entry : fs::recursive_directory_iterator(folder_.Path()))
     EXPECT_TRUE(!IsReservedTempName(entry.path().filename().string()) || entry.path() == writing)
         << entry.path();

@@ -46,6 +46,16 @@ bool WriteAll(int descriptor, std::string_view contents) {
   return true;
 }
 
+// rename without replacing: 0, or -1 with errno (EEXIST when something lies at `to`).
+int RenameNoReplace(const fs::path& from, const fs::path& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return -1;
+  // A file system without the flag: a link fails on an existing name just the same.
+  if (::link(from.c_str(), to.c_str()) != 0) return -1;
+  ::unlink(from.c_str());
+  return 0;
+}
+
 }  // namespace
 
 bool IsReservedTempName(std::string_view fileName) {
@@ -136,6 +146,29 @@ std::optional<std::string> ReadWholeFile(const fs::path& path, std::string_view 
     return std::nullopt;
   }
   return contents;
+}
+
+std::optional<fs::path> MoveAsideAsDamaged(const fs::path& file, std::error_code& error) {
+  if (IsWriteForbiddenToThisInstance(file)) {
+    error = std::make_error_code(std::errc::operation_not_permitted);
+    return std::nullopt;
+  }
+  const std::string base = file.string() + ".bad";
+  fs::path aside = base;
+  for (int copy = 2;; ++copy) {
+    std::error_code ignored;
+    const fs::file_status status = fs::symlink_status(aside, ignored);
+    // Older copies are kept; anything else in the way (a folder) makes the move fail below.
+    if (!fs::exists(status) || fs::is_directory(status)) break;
+    aside = base + "." + std::to_string(copy);
+  }
+  if (RenameNoReplace(file, aside) != 0) {
+    error = std::error_code(errno, std::generic_category());
+    return std::nullopt;
+  }
+  error.clear();
+  SyncFolder(FolderOf(file));
+  return aside;
 }
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 // Whole-file reads and writes for the game's own files in its data folders (preferences, the
-// device id, the save file) and the reserved names of their temporary files.
+// device id, the save file), the reserved names of their temporary files, and keeping a damaged
+// file aside.
 
 #include <cstddef>
 #include <filesystem>
@@ -47,5 +48,13 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view con
 // The whole file, or no value when it does not exist or cannot be read (a read error is logged
 // with `logTag`; a missing file is not).
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::string_view logTag);
+
+// --- damaged files ---
+// Moves a damaged file aside by renaming it, so its bytes stay as they were and no space is
+// needed: to "<file>.bad", or "<file>.bad.2", ".3" ... when a file already lies there. Nothing
+// is ever replaced: a folder at the chosen name makes the move fail. The new path, or no value
+// with `error` set (the file then stays where it was).
+std::optional<std::filesystem::path> MoveAsideAsDamaged(const std::filesystem::path& file,
+                                                        std::error_code& error);
 
 }  // namespace Engine

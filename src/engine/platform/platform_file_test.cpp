@@ -138,5 +138,35 @@ TEST(PlatformFileTest, StaleTemporaryFilesAreRemovedAtEveryLevelAndNothingElse) 
   EXPECT_TRUE(log.Contains("[Test] removed"));
 }
 
+TEST(PlatformFileTest, DamagedFilesAreMovedAsideUnderTheFirstFreeNumber) {
+  Testing::TemporaryFolder folder("aside");
+  const fs::path file = folder / "SaveData";
+  // Bytes that are no text survive as they were: the copy is the file itself.
+  const std::string damaged[] = {"{\"a\": \"" + std::string("\xff\xfe\0\x80", 4) + "\"}", "second", "third"};
+  const char* expected[] = {"SaveData.bad", "SaveData.bad.2", "SaveData.bad.3"};
+  for (std::size_t i = 0; i < std::size(damaged); ++i) {
+    WriteRawFile(file, damaged[i]);
+    std::error_code error;
+    const std::optional<fs::path> aside = MoveAsideAsDamaged(file, error);
+    ASSERT_TRUE(aside) << error.message();
+    EXPECT_EQ(aside->filename(), expected[i]);
+    EXPECT_FALSE(fs::exists(file));
+  }
+  for (std::size_t i = 0; i < std::size(damaged); ++i)
+    EXPECT_EQ(RawFile(folder / expected[i]), damaged[i]) << expected[i];
+}
+
+TEST(PlatformFileTest, AFolderWhereTheCopyGoesLeavesTheDamagedFileInPlace) {
+  Testing::TemporaryFolder folder("aside-blocked");
+  const fs::path file = folder / "SaveData";
+  WriteRawFile(file, "damaged");
+  fs::create_directories(folder / "SaveData.bad");
+  std::error_code error;
+  EXPECT_FALSE(MoveAsideAsDamaged(file, error));
+  EXPECT_TRUE(error);
+  EXPECT_EQ(RawFile(file), "damaged");
+  EXPECT_TRUE(fs::is_directory(folder / "SaveData.bad"));
+}
+
 }  // namespace
 }  // namespace Engine

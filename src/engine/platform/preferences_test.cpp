@@ -211,6 +211,33 @@ TEST_F(PreferencesTest, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
   }
 }
 
+TEST_F(PreferencesTest, EachDamagedFileIsKeptBesideTheCopiesBefore) {
+  const std::string contents[] = {"first damage", "second damage", "third damage"};
+  for (const std::string& damaged : contents) {
+    WriteRaw(File(), damaged);
+    Preferences prefs(folder_);
+    EXPECT_FALSE(prefs.HasKey("level"));
+  }
+  EXPECT_EQ(ReadRaw(File().string() + ".bad"), contents[0]);
+  EXPECT_EQ(ReadRaw(File().string() + ".bad.2"), contents[1]);
+  EXPECT_EQ(ReadRaw(File().string() + ".bad.3"), contents[2]);
+}
+
+TEST_F(PreferencesTest, ADamagedFileThatCannotBeMovedAsideIsNotSavedOver) {
+  const std::string damaged = "PlayerPrefs 1\ni\tlevel\t12\n";
+  WriteRaw(File(), damaged);
+  // A folder where the copy has to go: the move fails, and nothing may replace the file.
+  fs::create_directories(File().string() + ".bad");
+  LogCapture log;
+  Preferences prefs(folder_);
+  EXPECT_FALSE(prefs.HasKey("level"));
+  EXPECT_TRUE(log.Contains("cannot move the damaged"));
+  EXPECT_FALSE(log.Contains("kept the damaged"));
+  prefs.SetInt("level", 1);
+  EXPECT_FALSE(prefs.Save());
+  EXPECT_EQ(ReadRaw(File()), damaged);
+}
+
 TEST_F(PreferencesTest, LoadReadsAnotherFolderAndDropsUnsavedChanges) {
   const fs::path other = folder_ / "other";
   fs::create_directories(other);

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/storage/text_file_encoding.h"
+
 namespace TavPlugin {
 
 class FileStore;
@@ -27,6 +29,8 @@ class CacheFile {
   static bool Save(std::string_view file, std::span<const std::uint8_t> data);
   // Nothing when the file does not exist (not logged) or cannot be read (logged).
   static std::optional<std::string> Read(std::string_view file);
+  // The same, telling whether the bytes needed repair to be read as text (see DecodedText).
+  static std::optional<DecodedText> ReadDecoded(std::string_view file);
 
   // True also when there was no such file.
   static bool DeleteFile(std::string_view file);

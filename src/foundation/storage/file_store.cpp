@@ -86,6 +86,12 @@ bool FileStore::SaveBytes(std::string_view file, std::string_view bytes) const {
 }
 
 std::optional<std::string> FileStore::Read(std::string_view file) const {
+  std::optional<DecodedText> decoded = ReadDecoded(file);
+  if (!decoded) return std::nullopt;
+  return std::move(decoded->text);
+}
+
+std::optional<DecodedText> FileStore::ReadDecoded(std::string_view file) const {
   try {
     const std::optional<fs::path> path = Resolve(file);
     if (!path) return std::nullopt;
@@ -93,7 +99,7 @@ std::optional<std::string> FileStore::Read(std::string_view file) const {
     if (!fs::exists(*path, error)) return std::nullopt;  // a first start: nothing saved yet
     std::optional<std::string> bytes = Engine::ReadWholeFile(*path, kLogTag);
     if (!bytes) return std::nullopt;
-    return DecodeTextFile(*bytes);
+    return DecodeTextFileReporting(*bytes);
   } catch (const std::exception& error) {
     Engine::Log::Error("{} cannot read \"{}\": {}", kLogTag, file, error.what());
     return std::nullopt;

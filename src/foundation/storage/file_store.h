@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/storage/text_file_encoding.h"
+
 namespace TavPlugin {
 
 // Text and byte files below one root folder, named by paths relative to it ("SaveData",
@@ -40,6 +42,8 @@ class FileStore {
   // The whole text; nothing, without a log line, when the file does not exist, and nothing after
   // an error line when it cannot be read. An empty file gives an empty text.
   std::optional<std::string> Read(std::string_view file) const;
+  // The same, telling whether the bytes needed repair to be read as text.
+  std::optional<DecodedText> ReadDecoded(std::string_view file) const;
   // Whether the name is an existing file (not a folder), or an existing folder.
   bool IsFileExist(std::string_view file) const;
   bool IsDirExist(std::string_view dir) const;
