@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "client/client.h"
@@ -122,6 +123,11 @@ struct DamageCase {
   // The save object the modules receive.
   std::string handed;
 };
+
+// Names the case in a failure, instead of the struct's bytes.
+void PrintTo(const DamageCase& damage, std::ostream* out) {
+  *out << damage.name;
+}
 
 class ClientDamagedSaveTest : public ClientSaveTest, public testing::WithParamInterface<DamageCase> {};
 
