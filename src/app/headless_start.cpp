@@ -9,6 +9,7 @@
 #include "engine/engine_services.h"
 #include "engine/log.h"
 #include "engine/object/scene_object.h"
+#include "engine/platform/data_folder_lock.h"
 #include "engine/runtime.h"
 #include "engine/safe_invoke.h"
 
@@ -56,12 +57,21 @@ int RunHeadless(const HeadlessOptions& options) {
   }
   // A save that failed during the start-up does not stop the game; it is worth a line here.
   if (failure) std::fprintf(stderr, "game: a save during start-up failed: %s\n", ErrorText(failure).c_str());
-  if (client->SaveDataDamaged())
-    std::fprintf(stderr, "game: the save file was damaged and kept as SaveData.bad\n");
+  if (client->SaveDataDamaged()) {
+    if (client->DamagedSaveKeptAs().empty()) {
+      std::fprintf(stderr,
+                   "game: the save file is damaged and could not be moved aside; it is not saved over\n");
+    } else {
+      std::fprintf(stderr, "game: the save file was damaged and kept as %s\n",
+                   client->DamagedSaveKeptAs().c_str());
+    }
+  }
   std::printf("client ready\n");
   std::fflush(stdout);
 
-  if (!client->SaveData()) {
+  // A second instance saves nothing; main said so when it claimed the data folder.
+  const bool guest = Engine::CurrentDataFolderRole() == Engine::DataFolderRole::Guest;
+  if (!guest && !client->SaveData()) {
     std::fprintf(stderr, "game: saving failed: %s\n", ErrorText(client->LastError()).c_str());
     return 1;
   }

@@ -7,6 +7,7 @@
 
 #include "app/headless_start.h"
 #include "app/windowed_start.h"
+#include "engine/platform/data_folder_lock.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/platform_folders.h"
 #include "foundation/security/cipher_keys.h"
@@ -77,6 +78,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   ChooseResources(resources);
+  // A second instance on the same data folder plays but never writes over the first one's saves.
+  Engine::ClaimDataFolder(Engine::Application::PersistentDataPath(), stderr);
   if (headless) return App::RunHeadless(App::HeadlessOptions{});
   return App::RunWindowed(windowed);
 }

@@ -11,6 +11,7 @@
 #include "client/save_file.h"
 #include "engine/log.h"
 #include "engine/object/scene_object.h"
+#include "engine/platform/data_folder_lock.h"
 #include "engine/runtime.h"
 #include "engine/safe_invoke.h"
 #include "engine/time/time.h"
@@ -159,6 +160,8 @@ bool Client::ReadTablesAndSave(StartUp& startUp) {
 
   SaveFile::Loaded save = SaveFile::Read(ModuleKeys());
   saveDataDamaged_ = save.damaged;
+  damagedSaveKeptAs_ = save.keptAs;
+  damagedSaveInPlace_ = !save.MayOverwrite();
   loadedSave_ = std::move(save.json);
   return true;
 }
@@ -251,6 +254,17 @@ std::vector<std::string> Client::ModuleKeys() const {
 }
 
 bool Client::SaveData() {
+  // The start-up logged both cases once; a line per save would only repeat it.
+  if (Engine::CurrentDataFolderRole() == Engine::DataFolderRole::Guest) {
+    exception_ = std::make_exception_ptr(std::runtime_error(
+        "[Save Data] another instance of the game owns the data folder: nothing is saved"));
+    return false;
+  }
+  if (damagedSaveInPlace_) {
+    exception_ = std::make_exception_ptr(std::runtime_error(
+        "[Save Data] the damaged \"SaveData\" could not be moved aside: it is not saved over in this run"));
+    return false;
+  }
   auto save = MakeToken<JObject>();
   try {
     for (std::size_t i = 0; i < modules_.size(); ++i) {

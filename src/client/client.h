@@ -18,9 +18,14 @@
 // Inited() stays false when "Data" is missing or broken, when a module's Init or Ready throws,
 // or when a module has not called back within kModuleInitTimeout seconds of real time.
 //
-// A save file that does not parse, or whose section of a module is no JSON object, is kept as
-// "SaveData.bad" (nothing is deleted); start-up goes on without it (from "{}", or without that
-// section) and SaveDataDamaged() tells the menu.
+// A save file that cannot be read, does not parse, has a module section that is no JSON object
+// or holds bytes that are no UTF-8 is moved aside as "SaveData.bad" (".bad.2" ... beside older
+// copies; nothing is deleted); start-up goes on without the damage (from "{}", without that
+// section, or with the bytes replaced) and SaveDataDamaged() tells the menu. When it cannot be
+// moved aside, this client never saves over it.
+//
+// A second instance of the game on the same data folder (see Engine::DataFolderLock) plays but
+// saves nothing: SaveData answers false and writes no file.
 
 #include <cstddef>
 #include <exception>
@@ -82,8 +87,10 @@ class Client final : public Singleton<Client> {
   // call does this; later calls are logged and ignored (their onDone is not called).
   void Init(InitCallback onDone = {});
   bool Inited() const { return inited_; }
-  // The save file was damaged and has been kept aside as "SaveData.bad".
+  // The save file was damaged: kept aside under DamagedSaveKeptAs(), or, when that is empty,
+  // left in place and never saved over by this client.
   bool SaveDataDamaged() const { return saveDataDamaged_; }
+  const std::string& DamagedSaveKeptAs() const { return damagedSaveKeptAs_; }
   // The error kept from the last failed save (or failed start-up); null when none.
   std::exception_ptr LastError() const { return exception_; }
 
@@ -91,8 +98,9 @@ class Client final : public Singleton<Client> {
   // Writes {module key: module value, ...} for every module with a key and a value, in module
   // order, as the file "SaveData", whole or not at all. While the start-up runs, a module whose
   // Init has not called back yet keeps the section that was read for it. False when the file
-  // could not be written or a module failed to give its value: the old file stays, and the
-  // error is kept (LastError).
+  // could not be written, a module failed to give its value, a damaged file could not be moved
+  // out of the way, or another instance owns the data folder: the old file stays, and the error
+  // is kept (LastError).
   bool SaveData();
   // SaveData() once Inited(); before that nothing is written and the answer is false.
   bool Save();
@@ -166,6 +174,9 @@ class Client final : public Singleton<Client> {
   bool initCalled_ = false;
   bool inited_ = false;
   bool saveDataDamaged_ = false;
+  std::string damagedSaveKeptAs_;
+  // A damaged save file that could not be moved aside still lies where SaveData would write.
+  bool damagedSaveInPlace_ = false;
 
   NativeModule* native_ = nullptr;
   EventModule* event_ = nullptr;

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
+#include <ostream>
 #include <string>
 
 #include "client/client.h"
 #include "client/testing/client_test_world.h"
 #include "engine/log.h"
+#include "engine/platform/data_folder_lock.h"
 #include "foundation/json/j_object.h"
 
 namespace GameClient::Testing {
@@ -92,12 +95,39 @@ TEST_F(ClientSaveTest, AFailedWriteIsReportedAndKeptAndTheOldFileStays) {
   EXPECT_TRUE(std::filesystem::is_directory(SavePath()));
 }
 
+TEST_F(ClientSaveTest, ASecondInstanceOnTheDataFolderSavesNothing) {
+  const std::string firstsSave = R"({"ModGame": {"T": 9}})";
+  WriteSave(firstsSave);
+  // The first instance holds the folder; this process starts as the second one.
+  bool busy = false;
+  const std::unique_ptr<Engine::DataFolderLock> first =
+      Engine::DataFolderLock::TryLock(PersistentFolder(), busy);
+  ASSERT_TRUE(first);
+  struct Release {
+    ~Release() { Engine::ReleaseDataFolderForTests(); }
+  } release;
+  ASSERT_EQ(Engine::ClaimDataFolder(PersistentFolder()), Engine::DataFolderRole::Guest);
+
+  Client* client = StartAndWait(recorders_.Factories(kKeys));
+  ASSERT_TRUE(client->Inited());
+  recorders_.In(ModuleSlot::Game)->SetValue(JObject::Parse(R"({"T": 10})"));
+  EXPECT_FALSE(client->SaveData());
+  EXPECT_FALSE(client->Save());
+  EXPECT_TRUE(client->LastError());
+  EXPECT_EQ(SaveText(), firstsSave);
+}
+
 struct DamageCase {
   const char* name;
-  const char* file;
+  std::string file;
   // The save object the modules receive.
-  const char* handed;
+  std::string handed;
 };
+
+// Names the case in a failure, instead of the struct's bytes.
+void PrintTo(const DamageCase& damage, std::ostream* out) {
+  *out << damage.name;
+}
 
 class ClientDamagedSaveTest : public ClientSaveTest, public testing::WithParamInterface<DamageCase> {};
 
@@ -110,26 +140,57 @@ TEST_P(ClientDamagedSaveTest, IsKeptAsideAndTheStartUpGoesOnWithoutTheDamage) {
   EXPECT_TRUE(client->Inited());
   EXPECT_FALSE(error_);
   EXPECT_TRUE(client->SaveDataDamaged());
+  EXPECT_EQ(client->DamagedSaveKeptAs(), "SaveData.bad");
+  // The player's bytes as they were, not as they read.
   EXPECT_EQ(SaveText("SaveData.bad"), damage.file);
-  EXPECT_TRUE(log.Contains("SaveData.bad"));
+  EXPECT_TRUE(log.Contains("kept as \"SaveData.bad\""));
   ASSERT_TRUE(client->SaveData());
   EXPECT_EQ(SaveText(), damage.handed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ClientDamagedSaveTest,
-    testing::Values(DamageCase{"NotJson", R"({"ModBag": {"1": 5)", "{}"},
-                    DamageCase{"NoObject", "[1, 2]", "{}"},
-                    DamageCase{"SectionNotAnObject", R"({"ModGame": {"T": 9}, "ModBag": 5})",
-                               R"({"ModGame":{"T":9}})"}),
+    testing::Values(
+        DamageCase{"NotJson", R"({"ModBag": {"1": 5)", "{}"}, DamageCase{"NoObject", "[1, 2]", "{}"},
+        DamageCase{"SectionNotAnObject", R"({"ModGame": {"T": 9}, "ModBag": 5})", R"({"ModGame":{"T":9}})"},
+        // Bytes the game's writer never makes: read with U+FFFD in their place (written escaped).
+        DamageCase{"NotUtf8", "{\"ModGame\": {\"N\": \"a\xff\xc0\xafz\"}}",
+                   R"({"ModGame":{"N":"a\uFFFD\uFFFD\uFFFDz"}})"},
+        DamageCase{"NotUtf8AndASectionNotAnObject", "{\"ModGame\": {\"N\": \"\xfe\"}, \"ModBag\": 5}",
+                   R"({"ModGame":{"N":"\uFFFD"}})"}),
     [](const testing::TestParamInfo<DamageCase>& param) { return std::string(param.param.name); });
 
 TEST_F(ClientSaveTest, AnOlderDamagedCopyIsNotOverwritten) {
   WriteWholeFile(SavePath("SaveData.bad"), "older");
+  WriteWholeFile(SavePath("SaveData.bad.2"), "old");
   WriteSave("not json");
-  StartAndWait(recorders_.Factories(kKeys));
+  Client* client = StartAndWait(recorders_.Factories(kKeys));
+  EXPECT_EQ(client->DamagedSaveKeptAs(), "SaveData.bad.3");
   EXPECT_EQ(SaveText("SaveData.bad"), "older");
-  EXPECT_EQ(SaveText("SaveData.bad.2"), "not json");
+  EXPECT_EQ(SaveText("SaveData.bad.2"), "old");
+  EXPECT_EQ(SaveText("SaveData.bad.3"), "not json");
+}
+
+TEST_F(ClientSaveTest, ADamagedSaveThatCannotBeMovedAsideIsNeverSavedOver) {
+  // A folder where the copy has to go makes the move fail; no other copy is made.
+  std::filesystem::create_directories(SavePath("SaveData.bad"));
+  const std::string damaged = "{\"ModGame\": {\"T\": \"\xff\"}}";
+  WriteSave(damaged);
+  Engine::LogCapture log;
+  Client* client = StartAndWait(recorders_.Factories(kKeys));
+
+  EXPECT_TRUE(client->Inited());
+  EXPECT_TRUE(client->SaveDataDamaged());
+  EXPECT_EQ(client->DamagedSaveKeptAs(), "");
+  EXPECT_TRUE(log.Contains("cannot be moved aside"));
+  EXPECT_FALSE(log.Contains("kept as"));
+
+  EXPECT_FALSE(client->SaveData());
+  EXPECT_FALSE(client->Save());
+  EXPECT_TRUE(client->LastError());
+  EXPECT_EQ(SaveText(), damaged);
+  EXPECT_TRUE(std::filesystem::is_directory(SavePath("SaveData.bad")));
+  EXPECT_FALSE(std::filesystem::exists(SavePath("SaveData.bad.2")));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "engine/log.h"
+#include "engine/platform/platform_file.h"
 #include "foundation/json/json_exception.h"
 #include "foundation/storage/cache_file.h"
 
@@ -17,60 +18,43 @@ using TavPlugin::Data::Json::MakeToken;
 
 namespace {
 
-// The first name of the damaged copies that no file holds yet.
-std::string FreeDamagedName() {
-  std::string name(kDamagedFileName);
-  for (int copy = 2; CacheFile::IsFileExist(name); ++copy) {
-    name = std::string(kDamagedFileName) + "." + std::to_string(copy);
-  }
-  return name;
-}
-
-// Keeps the text as a damaged copy; false when even that failed.
-bool KeepDamaged(std::string_view text, std::string_view why) {
-  const std::string name = FreeDamagedName();
-  if (!CacheFile::Save(name, text)) {
-    Engine::Log::Error("[Save Data] {}; keeping a copy as \"{}\" failed", why, name);
-    return false;
-  }
-  Engine::Log::Error("[Save Data] {}: kept as \"{}\", starting without it", why, name);
-  return true;
-}
-
-// A file that is there but cannot be read is moved aside, so that the next save does not
-// overwrite what may still be recovered from it.
-void MoveUnreadableAside() {
-  const std::string name = FreeDamagedName();
+// Moves the file aside under the first free damaged name, by a rename: the player's bytes stay
+// as they were and no space is needed. The name it got, or empty when it stays in place.
+std::string KeepDamaged(std::string_view why, std::string_view startingWith) {
   std::error_code error;
-  std::filesystem::rename(std::filesystem::path(CacheFile::RootDir() + std::string(kFileName)),
-                          std::filesystem::path(CacheFile::RootDir() + name), error);
-  if (error) {
-    Engine::Log::Error("[Save Data] \"SaveData\" cannot be read nor moved aside: {}", error.message());
-  } else {
-    Engine::Log::Error("[Save Data] \"SaveData\" cannot be read: moved to \"{}\", starting from {{}}", name);
+  const std::optional<std::filesystem::path> aside =
+      Engine::MoveAsideAsDamaged(std::filesystem::path(CacheFile::RootDir() + std::string(kFileName)), error);
+  if (!aside) {
+    Engine::Log::Error(
+        "[Save Data] {}; it cannot be moved aside ({}): it stays as it is and is not saved over in this run",
+        why, error.message());
+    return {};
   }
+  std::string name = aside->filename().string();
+  Engine::Log::Error("[Save Data] {}: kept as \"{}\", starting {}", why, name, startingWith);
+  return name;
 }
 
 }  // namespace
 
 Loaded Read(const std::vector<std::string>& moduleKeys) {
-  const std::optional<std::string> text = CacheFile::Read(kFileName);
-  if (!text) {
-    if (!CacheFile::IsFileExist(kFileName)) return Loaded{MakeToken<JObject>(), false};
-    MoveUnreadableAside();
-    return Loaded{MakeToken<JObject>(), true};
+  const std::optional<TavPlugin::DecodedText> decoded = CacheFile::ReadDecoded(kFileName);
+  if (!decoded) {
+    if (!CacheFile::IsFileExist(kFileName)) return Loaded{MakeToken<JObject>(), false, {}};
+    std::string kept = KeepDamaged("\"SaveData\" cannot be read", "from {}");
+    return Loaded{MakeToken<JObject>(), true, std::move(kept)};
   }
 
   JObjectPtr json;
   std::string parseError = "no JSON object";
   try {
-    json = JObject::Parse(*text);
+    json = JObject::Parse(decoded->text);
   } catch (const TavPlugin::Data::Json::JsonException& error) {
     parseError = error.what();
   }
   if (json == nullptr) {
-    KeepDamaged(*text, "\"SaveData\" does not parse (" + parseError + ")");
-    return Loaded{MakeToken<JObject>(), true};
+    std::string kept = KeepDamaged("\"SaveData\" does not parse (" + parseError + ")", "from {}");
+    return Loaded{MakeToken<JObject>(), true, std::move(kept)};
   }
 
   std::vector<std::string> malformed;
@@ -78,15 +62,21 @@ Loaded Read(const std::vector<std::string>& moduleKeys) {
     const auto* section = json->Find(key);
     if (section != nullptr && !section->IsObject()) malformed.push_back(key);
   }
-  if (malformed.empty()) return Loaded{json, false};
+  if (malformed.empty() && !decoded->repaired) return Loaded{json, false, {}};
 
-  std::string why = "\"SaveData\" has sections that are no object:";
-  for (const std::string& key : malformed) {
-    why += " \"" + key + "\"";
-    json->Remove(key);
+  std::string why = "\"SaveData\"";
+  if (decoded->repaired) why += " holds bytes that are no UTF-8 text";
+  if (!malformed.empty()) {
+    if (decoded->repaired) why += " and";
+    why += " has sections that are no object:";
+    for (const std::string& key : malformed) {
+      why += " \"" + key + "\"";
+      json->Remove(key);
+    }
   }
-  KeepDamaged(*text, why);
-  return Loaded{json, true};
+  std::string kept =
+      KeepDamaged(why, malformed.empty() ? "with those bytes replaced" : "without those sections");
+  return Loaded{json, true, std::move(kept)};
 }
 
 bool Write(const JObject& save) {

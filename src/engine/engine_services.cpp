@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/log.h"
+#include "engine/platform/data_folder_lock.h"
 #include "engine/platform/preferences.h"
 #include "engine/time/time.h"
 #include "engine/web/web_request_pump.h"
@@ -26,7 +27,9 @@ EngineServices::EngineServices(Runtime& runtime, InputState* input)
   applicationListener_ = runtime_.AddApplicationListener([](ApplicationEvent event) {
     // Phones kill paused apps without warning: what is not on disk at pause is lost.
     if (event == ApplicationEvent::Pause || event == ApplicationEvent::Quit) {
-      if (!Preferences::Default().Save()) Log::Error("[Engine] preferences could not be saved");
+      // A second instance saves nothing, and said so once when it claimed the data folder.
+      if (!Preferences::Default().Save() && CurrentDataFolderRole() != DataFolderRole::Guest)
+        Log::Error("[Engine] preferences could not be saved");
     }
   });
 }

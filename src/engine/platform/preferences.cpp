@@ -1,5 +1,6 @@
 #include "engine/platform/preferences.h"
 
+#include <optional>
 #include <system_error>
 
 #include "engine/log.h"
@@ -11,17 +12,18 @@ namespace {
 
 constexpr std::string_view kLogTag = "[Prefs]";
 
-// Keeps a damaged file for inspection instead of deleting what may be the player's only copy.
-void MoveAside(const std::filesystem::path& file) {
-  std::filesystem::path aside = file;
-  aside += ".bad";
+// Keeps a damaged file for inspection instead of deleting what may be the player's only copy;
+// false when it could not be moved and still lies in the store's place.
+bool MoveAside(const std::filesystem::path& file) {
   std::error_code error;
-  std::filesystem::rename(file, aside, error);
-  if (error) {
-    Log::Error("{} cannot move the damaged {} aside: {}", kLogTag, file.string(), error.message());
-  } else {
-    Log::Warning("{} kept the damaged preferences as {}", kLogTag, aside.string());
+  const std::optional<std::filesystem::path> aside = MoveAsideAsDamaged(file, error);
+  if (!aside) {
+    Log::Error("{} cannot move the damaged {} aside ({}): not saving over it in this run", kLogTag,
+               file.string(), error.message());
+    return false;
   }
+  Log::Warning("{} kept the damaged preferences as {}", kLogTag, aside->string());
+  return true;
 }
 
 }  // namespace
@@ -47,6 +49,7 @@ void Preferences::ReadFile() const {
   loaded_ = true;
   entries_.clear();
   dirty_ = false;
+  damagedFileInPlace_ = false;
 
   const std::filesystem::path file = FilePath();
   const std::optional<std::string> text = ReadWholeFile(file, kLogTag);
@@ -55,7 +58,7 @@ void Preferences::ReadFile() const {
   if (!parsed.entries) {
     Log::Error("{} {} is damaged ({}); starting with empty preferences", kLogTag, file.string(),
                parsed.error);
-    MoveAside(file);
+    damagedFileInPlace_ = !MoveAside(file);
     return;
   }
   entries_ = std::move(*parsed.entries);
@@ -65,6 +68,10 @@ bool Preferences::Save() {
   // Saving before anything was read must not replace the file with an empty store.
   EnsureLoaded();
   if (!dirty_) return true;
+  if (damagedFileInPlace_) {
+    Log::Error("{} not saved: the damaged {} could not be kept aside", kLogTag, FilePath().string());
+    return false;
+  }
   std::error_code error;
   std::filesystem::create_directories(*folder_, error);
   if (!WriteFileAtomically(FilePath(), FormatPreferences(entries_), kLogTag)) return false;

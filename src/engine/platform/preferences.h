@@ -6,7 +6,9 @@
 // the caller's default, as does a read of a missing key.
 //
 // The file is read on first use, or by Load. A file that cannot be read as preferences is
-// logged, kept aside as "<kFileName>.bad" for a look later, and the store starts empty.
+// logged, kept aside as "<kFileName>.bad" (".bad.2", ".3" ... when older copies lie there) for a
+// look later, and the store starts empty; when it cannot be moved aside, nothing is saved over
+// it until the next load.
 // Main thread only.
 
 #include <filesystem>
@@ -35,7 +37,9 @@ class Preferences {
   // Reads the store in `folder` now, dropping changes that were not saved.
   void Load(const std::filesystem::path& folder);
   // Writes the whole store when it changed since the last load or save; the old file stays
-  // intact when writing fails. False when writing failed (logged).
+  // intact when writing fails. False when writing failed (logged), when a damaged file could
+  // not be moved aside (logged), or when another instance owns the data folder (not logged:
+  // see DataFolderLock).
   bool Save();
 
   void SetString(std::string_view key, std::string_view value);
@@ -66,6 +70,8 @@ class Preferences {
   mutable bool loaded_ = false;
   mutable PreferenceMap entries_;
   mutable bool dirty_ = false;
+  // A damaged file that could not be moved aside still lies where Save would write.
+  mutable bool damagedFileInPlace_ = false;
 };
 
 }  // namespace Engine

@@ -10,6 +10,7 @@
 
 #include "engine/log.h"
 #include "engine/platform/platform_file.h"
+#include "engine/testing/file_size_limit.h"
 
 namespace Engine {
 namespace {
@@ -137,17 +138,19 @@ TEST_F(PreferencesTest, CrashDuringSaveLeavesTheOldFile) {
   }
   const std::string saved = ReadRaw(File());
   // What a crash halfway through writing leaves behind: a cut-off temporary file.
-  WriteRaw(AtomicWriteTempPath(File()), "PlayerPrefs 1\ni\tlevel\t13\ni\tcoi");
+  const fs::path stale = folder_ / (std::string(kTempNamePrefix) + "playerprefs.txt.Zq81xK");
+  WriteRaw(stale, "PlayerPrefs 1\ni\tlevel\t13\ni\tcoi");
 
   Preferences afterCrash(folder_);
   EXPECT_EQ(afterCrash.GetInt("level"), 12);
   EXPECT_EQ(ReadRaw(File()), saved);
 
-  // The next save replaces the stale temporary file and completes.
+  // The next save completes beside it; the stale file is the folder owner's to clear.
   afterCrash.SetInt("level", 14);
   ASSERT_TRUE(afterCrash.Save());
-  EXPECT_FALSE(fs::exists(AtomicWriteTempPath(File())));
   EXPECT_EQ(Preferences(folder_).GetInt("level"), 14);
+  EXPECT_EQ(RemoveStaleTempFiles(folder_, "[Test]"), 1U);
+  EXPECT_FALSE(fs::exists(stale));
 }
 
 TEST_F(PreferencesTest, FailedSaveKeepsTheOldFileAndTheChanges) {
@@ -159,14 +162,17 @@ TEST_F(PreferencesTest, FailedSaveKeepsTheOldFileAndTheChanges) {
   LogCapture log;
   Preferences prefs(folder_);
   prefs.SetInt("level", 13);
-  // A folder in the temporary file's place makes the write fail, even for root.
-  fs::create_directories(AtomicWriteTempPath(File()));
-  EXPECT_FALSE(prefs.Save());
+  {
+    // The disk fills up part way through the write.
+    Testing::FileSizeLimit full(4);
+    EXPECT_FALSE(prefs.Save());
+  }
   EXPECT_TRUE(log.Contains("[Prefs] cannot write"));
   EXPECT_TRUE(prefs.HasUnsavedChanges());
   EXPECT_EQ(Preferences(folder_).GetInt("level"), 12);
+  for (const auto& entry : fs::directory_iterator(folder_))
+    EXPECT_FALSE(IsReservedTempName(entry.path().filename().string())) << "the cut-off temporary file goes";
 
-  fs::remove(AtomicWriteTempPath(File()));
   EXPECT_TRUE(prefs.Save());
   EXPECT_EQ(Preferences(folder_).GetInt("level"), 13);
 }
@@ -203,6 +209,33 @@ TEST_F(PreferencesTest, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
     ASSERT_TRUE(prefs.Save());
     EXPECT_EQ(Preferences(folder_).GetInt("level"), 1);
   }
+}
+
+TEST_F(PreferencesTest, EachDamagedFileIsKeptBesideTheCopiesBefore) {
+  const std::string contents[] = {"first damage", "second damage", "third damage"};
+  for (const std::string& damaged : contents) {
+    WriteRaw(File(), damaged);
+    Preferences prefs(folder_);
+    EXPECT_FALSE(prefs.HasKey("level"));
+  }
+  EXPECT_EQ(ReadRaw(File().string() + ".bad"), contents[0]);
+  EXPECT_EQ(ReadRaw(File().string() + ".bad.2"), contents[1]);
+  EXPECT_EQ(ReadRaw(File().string() + ".bad.3"), contents[2]);
+}
+
+TEST_F(PreferencesTest, ADamagedFileThatCannotBeMovedAsideIsNotSavedOver) {
+  const std::string damaged = "PlayerPrefs 1\ni\tlevel\t12\n";
+  WriteRaw(File(), damaged);
+  // A folder where the copy has to go: the move fails, and nothing may replace the file.
+  fs::create_directories(File().string() + ".bad");
+  LogCapture log;
+  Preferences prefs(folder_);
+  EXPECT_FALSE(prefs.HasKey("level"));
+  EXPECT_TRUE(log.Contains("cannot move the damaged"));
+  EXPECT_FALSE(log.Contains("kept the damaged"));
+  prefs.SetInt("level", 1);
+  EXPECT_FALSE(prefs.Save());
+  EXPECT_EQ(ReadRaw(File()), damaged);
 }
 
 TEST_F(PreferencesTest, LoadReadsAnotherFolderAndDropsUnsavedChanges) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "engine/platform/platform_file.h"
 
 namespace Engine {
 
@@ -90,9 +91,8 @@ std::string PngTexture::Encode(const Texture2D& texture) {
 
 bool PngTexture::WriteFile(const Texture2D& texture, const std::filesystem::path& file) {
   const std::string bytes = Encode(texture);
-  std::ofstream stream(file, std::ios::binary | std::ios::trunc);
-  stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (bytes.empty() || !stream) {
+  // Whole or not at all, so that whoever watches for the picture never reads half of it.
+  if (bytes.empty() || !WriteFileAtomically(file, bytes, "[Texture]")) {
     Log::Error("[Texture] '{}' cannot be written", file.string());
     return false;
   }

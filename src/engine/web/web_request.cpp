@@ -1,14 +1,17 @@
 #include "engine/web/web_request.h"
 
 #include <curl/curl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <system_error>
 #include <utility>
 
 #include "engine/log.h"
+#include "engine/platform/platform_file.h"
 #include "engine/web/web_request_pump.h"
 #include "engine/web/web_url.h"
 
@@ -82,12 +85,6 @@ std::string_view StandardReason(long code) {
   }
 }
 
-std::filesystem::path PartPath(const std::filesystem::path& path) {
-  std::filesystem::path part = path;
-  part += ".part";
-  return part;
-}
-
 }  // namespace
 
 bool HeaderNameLess::operator()(std::string_view left, std::string_view right) const {
@@ -100,6 +97,8 @@ struct WebRequest::Transfer {
   curl_slist* headers = nullptr;
   char errorBuffer[CURL_ERROR_SIZE] = {};
   std::FILE* file = nullptr;
+  // Where the download goes until it is complete: a temporary file of its own beside the target.
+  std::filesystem::path part;
   bool fileWriteFailed = false;
 
   Transfer() = default;
@@ -380,18 +379,26 @@ bool WebRequest::OpenDownloadFile() {
   std::error_code error;
   if (downloadFile_->has_parent_path())
     std::filesystem::create_directories(downloadFile_->parent_path(), error);
-  transfer_->file = std::fopen(PartPath(*downloadFile_).c_str(), "wb");
+  std::optional<TempFile> temp = CreateTempFileBeside(*downloadFile_, error);
+  if (temp) {
+    transfer_->file = ::fdopen(temp->descriptor, "wb");
+    if (transfer_->file == nullptr) {
+      ::close(temp->descriptor);
+      std::filesystem::remove(temp->path, error);
+    }
+  }
   if (transfer_->file == nullptr) {
-    Log::Warning("[WebRequest] Cannot create the download file {}", PartPath(*downloadFile_).string());
+    Log::Warning("[WebRequest] Cannot create a download file beside {}", downloadFile_->string());
     FinishWithError(WebRequestResult::DataProcessingError, "Cannot create the download file");
     return false;
   }
+  transfer_->part = std::move(temp->path);
   return true;
 }
 
 bool WebRequest::CommitDownloadFile() {
   std::FILE* file = std::exchange(transfer_->file, nullptr);
-  std::filesystem::path part = PartPath(*downloadFile_);
+  const std::filesystem::path part = transfer_->part;
   // fclose reports the errors of buffered writes that fwrite could not yet see (a full disk).
   bool written = std::fclose(file) == 0;
   std::error_code error;
@@ -446,7 +453,7 @@ void WebRequest::EndTransfer() {
     // Still open means not committed: the path keeps its old content and the part goes.
     std::fclose(std::exchange(transfer_->file, nullptr));
     std::error_code error;
-    std::filesystem::remove(PartPath(*downloadFile_), error);
+    std::filesystem::remove(transfer_->part, error);
   }
   transfer_.reset();
 }

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "engine/log.h"
+#include "engine/platform/platform_file.h"
 #include "engine/testing/local_http_server.h"
 #include "engine/testing/raw_file.h"
 #include "engine/testing/temporary_folder.h"
@@ -45,10 +46,12 @@ std::string ReadFile(const fs::path& path) {
   return content;
 }
 
-fs::path PartOf(const fs::path& path) {
-  fs::path part = path;
-  part += ".part";
-  return part;
+// The unfinished downloads beside `path`: temporary files of the reserved form.
+int PartsBeside(const fs::path& path) {
+  int parts = 0;
+  for (const auto& entry : fs::directory_iterator(path.parent_path()))
+    parts += IsReservedTempName(entry.path().filename().string()) ? 1 : 0;
+  return parts;
 }
 
 // A zlib stream holding the data in one stored (uncompressed) block: what a server that honours
@@ -343,7 +346,7 @@ TEST_F(WebRequestTest, DownloadFileAppearsOnlyWhenComplete) {
   ASSERT_TRUE(PumpUntil([&] { return request->DownloadedBytes() >= kStallFirstPart; }));
   EXPECT_FALSE(request->IsDone());
   EXPECT_FALSE(fs::exists(path));
-  EXPECT_TRUE(fs::exists(PartOf(path)));
+  EXPECT_EQ(PartsBeside(path), 1);
   EXPECT_GT(request->Progress(), 0.0f);
   EXPECT_LT(request->Progress(), 1.0f);
 
@@ -353,7 +356,7 @@ TEST_F(WebRequestTest, DownloadFileAppearsOnlyWhenComplete) {
   EXPECT_EQ(request->Progress(), 1.0f);
   EXPECT_EQ(request->DownloadedBytes(), kStallSize);
   EXPECT_TRUE(request->Bytes().empty());
-  EXPECT_FALSE(fs::exists(PartOf(path)));
+  EXPECT_EQ(PartsBeside(path), 0);
   Bytes expected = Pattern(kStallSize);
   EXPECT_EQ(ReadFile(path), std::string(expected.begin(), expected.end()));
   EXPECT_EQ(completions_, 1);
@@ -375,7 +378,7 @@ TEST_F(WebRequestTest, FailedDownloadLeavesTheFileAsItWas) {
     Send(*request);
     ASSERT_TRUE(pump_.PumpUntilDone(*request, kBound));
     EXPECT_NE(request->Error(), "");
-    EXPECT_FALSE(fs::exists(PartOf(path)));
+    EXPECT_EQ(PartsBeside(path), 0);
     EXPECT_EQ(fs::exists(path), oldContent != nullptr);
     if (oldContent) {
       EXPECT_EQ(ReadFile(path), oldContent);
@@ -411,7 +414,7 @@ TEST_F(WebRequestTest, AbortEndsTheTransferAtOnceWithoutCallback) {
     EXPECT_EQ(request->Progress(), 1.0f);
     EXPECT_EQ(pump_.PendingCount(), 0u);
     EXPECT_FALSE(fs::exists(path));
-    EXPECT_FALSE(fs::exists(PartOf(path)));
+    EXPECT_EQ(PartsBeside(path), 0);
     PumpFor(50ms);
     EXPECT_EQ(completions_, 0);
   }
@@ -424,7 +427,7 @@ TEST_F(WebRequestTest, DestroyingARunningRequestCancelsIt) {
   Send(*dropped);
   ASSERT_TRUE(PumpUntil([&] { return dropped->DownloadedBytes() > 0; }));
   dropped.reset();
-  EXPECT_FALSE(fs::exists(PartOf(path)));
+  EXPECT_EQ(PartsBeside(path), 0);
   EXPECT_EQ(pump_.PendingCount(), 0u);
 
   auto next = WebRequest::Get(server_.Url("/text"));

@@ -9,6 +9,7 @@
 #include "engine/object/handle.h"
 #include "engine/object/scene_object.h"
 #include "engine/platform/platform.h"
+#include "engine/platform/platform_file.h"
 #include "engine/resources/resource_path.h"
 #include "engine/runtime.h"
 #include "engine/safe_invoke.h"
@@ -126,6 +127,8 @@ void ResManager::ListDownloadDir() {
   for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
     // A link could point anywhere; hot update only ever writes plain files.
     if (!it->is_regular_file(error) || it->is_symlink(error)) continue;
+    // A file being written (or left half-written by a killed run) is no downloaded copy.
+    if (Engine::IsReservedTempName(it->path().filename().string())) continue;
     downloadedFiles_.emplace(it->path().filename().string(), it->path());
   }
   if (error)

@@ -12,6 +12,7 @@
 
 #include "engine/log.h"
 #include "engine/object/scene_object.h"
+#include "engine/platform/platform_file.h"
 #include "engine/resources/text_asset.h"
 #include "engine/scene/scene_file.h"
 #include "foundation/resources/res_test_support.h"
@@ -323,6 +324,16 @@ TEST_F(ResManagerTest, NamesThatWouldLeaveTheDownloadFolderAreRefused) {
   EXPECT_FALSE(UResources::ReqFile("Data"));
   EXPECT_EQ(TextOf(UResources::Load<TextAsset>("Data")), "built-in");
   EXPECT_EQ(UResources::Load<TextAsset>("../Data"), nullptr);
+}
+
+TEST_F(ResManagerTest, AFileBeingWrittenIsNoDownloadedCopy) {
+  // A download under way, or one that a killed run left: the temporary name of the copy to be.
+  env.WriteBuiltIn("Data.txt", "built-in");
+  const std::string temp = std::string(Engine::kTempNamePrefix) + "Data.Qx81Zk";
+  env.WriteDownloaded(temp, "half a down");
+  ResManager::Ins()->ReadDownloadDir();
+  EXPECT_FALSE(UResources::ReqFile(temp));
+  EXPECT_EQ(TextOf(UResources::Load<TextAsset>("Data")), "built-in");
 }
 
 }  // namespace

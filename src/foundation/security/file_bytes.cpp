@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/log.h"
+#include "engine/platform/platform_file.h"
 
 namespace TavPlugin::Security {
 
@@ -40,14 +41,8 @@ std::optional<std::string> FileBytes::ReadText(const std::filesystem::path& path
 }
 
 bool FileBytes::Write(const std::filesystem::path& path, ByteView bytes, std::string_view tag) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (file) file.write(AsText(bytes).data(), static_cast<std::streamsize>(bytes.size()));
-  if (file) file.close();
-  if (!file) {
-    Engine::Log::Error("{} cannot write {}", tag, path.string());
-    return false;
-  }
-  return true;
+  // Whole or not at all: a half-written cipher file would not even decrypt to the old text.
+  return Engine::WriteFileAtomically(path, AsText(bytes), tag);
 }
 
 }  // namespace TavPlugin::Security

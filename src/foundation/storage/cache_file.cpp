@@ -36,6 +36,14 @@ std::optional<std::string> CacheFile::Read(std::string_view file) {
   return Store().Read(file);
 }
 
+std::optional<DecodedText> CacheFile::ReadDecoded(std::string_view file) {
+  return Store().ReadDecoded(file);
+}
+
+std::vector<std::string> CacheFile::ListFiles(std::string_view dir) {
+  return Store().ListFiles(dir);
+}
+
 bool CacheFile::DeleteFile(std::string_view file) {
   return Store().DeleteFile(file);
 }

@@ -5,6 +5,9 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "foundation/storage/text_file_encoding.h"
 
 namespace TavPlugin {
 
@@ -26,6 +29,8 @@ class CacheFile {
   static bool Save(std::string_view file, std::span<const std::uint8_t> data);
   // Nothing when the file does not exist (not logged) or cannot be read (logged).
   static std::optional<std::string> Read(std::string_view file);
+  // The same, telling whether the bytes needed repair to be read as text (see DecodedText).
+  static std::optional<DecodedText> ReadDecoded(std::string_view file);
 
   // True also when there was no such file.
   static bool DeleteFile(std::string_view file);
@@ -33,6 +38,8 @@ class CacheFile {
   static bool DeleteDir(std::string_view dir);
   static bool IsFileExist(std::string_view file);
   static bool IsDirExist(std::string_view dir);
+  // The plain files directly in the folder, in name order, without the temporary files of writes.
+  static std::vector<std::string> ListFiles(std::string_view dir);
   // Removes every file and folder under the root.
   static void Clear();
 

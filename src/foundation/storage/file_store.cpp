@@ -1,10 +1,12 @@
 #include "foundation/storage/file_store.h"
 
+#include <algorithm>
 #include <exception>
 #include <system_error>
 #include <utility>
 
 #include "engine/log.h"
+#include "engine/platform/data_folder_lock.h"
 #include "engine/platform/platform_file.h"
 #include "foundation/storage/text_file_encoding.h"
 
@@ -66,6 +68,8 @@ bool FileStore::SaveBytes(std::string_view file, std::string_view bytes) const {
   try {
     const std::optional<fs::path> path = Resolve(file);
     if (!path) return false;
+    // A second instance writes nothing here, its folders included.
+    if (Engine::IsWriteForbiddenToThisInstance(*path)) return false;
     if (path->has_parent_path()) {
       std::error_code error;
       fs::create_directories(path->parent_path(), error);
@@ -82,6 +86,12 @@ bool FileStore::SaveBytes(std::string_view file, std::string_view bytes) const {
 }
 
 std::optional<std::string> FileStore::Read(std::string_view file) const {
+  std::optional<DecodedText> decoded = ReadDecoded(file);
+  if (!decoded) return std::nullopt;
+  return std::move(decoded->text);
+}
+
+std::optional<DecodedText> FileStore::ReadDecoded(std::string_view file) const {
   try {
     const std::optional<fs::path> path = Resolve(file);
     if (!path) return std::nullopt;
@@ -89,7 +99,7 @@ std::optional<std::string> FileStore::Read(std::string_view file) const {
     if (!fs::exists(*path, error)) return std::nullopt;  // a first start: nothing saved yet
     std::optional<std::string> bytes = Engine::ReadWholeFile(*path, kLogTag);
     if (!bytes) return std::nullopt;
-    return DecodeTextFile(*bytes);
+    return DecodeTextFileReporting(*bytes);
   } catch (const std::exception& error) {
     Engine::Log::Error("{} cannot read \"{}\": {}", kLogTag, file, error.what());
     return std::nullopt;
@@ -108,9 +118,24 @@ bool FileStore::IsDirExist(std::string_view dir) const {
   return path && fs::is_directory(*path, error);
 }
 
+std::vector<std::string> FileStore::ListFiles(std::string_view dir) const {
+  std::vector<std::string> names;
+  const std::optional<fs::path> path = Resolve(dir);
+  if (!path) return names;
+  std::error_code error;
+  for (fs::directory_iterator it(*path, error), end; !error && it != end; it.increment(error)) {
+    std::error_code kindError;
+    if (!it->is_regular_file(kindError)) continue;
+    std::string name = it->path().filename().string();
+    if (!Engine::IsReservedTempName(name)) names.push_back(std::move(name));
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 bool FileStore::DeleteFile(std::string_view file) const {
   const std::optional<fs::path> path = Resolve(file);
-  if (!path) return false;
+  if (!path || Engine::IsWriteForbiddenToThisInstance(*path)) return false;
   std::error_code error;
   // fs::remove would take an empty folder too; a file operation must not.
   if (fs::is_directory(*path, error)) return false;
@@ -120,7 +145,7 @@ bool FileStore::DeleteFile(std::string_view file) const {
 
 bool FileStore::DeleteDir(std::string_view dir) const {
   const std::optional<fs::path> path = Resolve(dir);
-  if (!path) return false;
+  if (!path || Engine::IsWriteForbiddenToThisInstance(*path)) return false;
   std::error_code error;
   if (!fs::is_directory(*path, error)) return false;
   fs::remove_all(*path, error);
@@ -135,7 +160,17 @@ void FileStore::Clear() const {
     Engine::Log::Error("{} refused to clear the root \"{}\"", kLogTag, rootDir_);
     return;
   }
+  if (Engine::IsWriteForbiddenToThisInstance(root)) return;
   std::error_code error;
+  if (Engine::HoldsDataFolderLock(root)) {
+    // The folder stays, and so does its lock file; all else goes.
+    for (fs::directory_iterator it(root, error), end; !error && it != end; it.increment(error)) {
+      if (it->path().filename() == Engine::DataFolderLock::kLockFileName) continue;
+      std::error_code removeError;
+      fs::remove_all(it->path(), removeError);
+    }
+    return;
+  }
   fs::remove_all(root, error);
   if (error) return;
   fs::create_directories(root, error);

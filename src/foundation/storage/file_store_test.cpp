@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "engine/platform/data_folder_lock.h"
 #include "engine/platform/platform_file.h"
+#include "engine/testing/file_size_limit.h"
 #include "foundation/storage/storage_test_support.h"
 
 namespace TavPlugin {
@@ -82,13 +84,17 @@ TEST_F(FileStoreTest, AnEmptyTextIsAnEmptyFileThatReadsAsEmptyText) {
 
 TEST_F(FileStoreTest, AFailedWriteLeavesTheOldFileAsItWas) {
   ASSERT_TRUE(store_.Save("SaveData", "old"));
-  // A folder where the temporary file has to go makes the write fail before the target is touched.
-  fs::create_directories(Engine::AtomicWriteTempPath(root_ / "SaveData"));
   Engine::LogCapture log;
-  EXPECT_FALSE(store_.Save("SaveData", "new"));
-  EXPECT_FALSE(store_.Save("SaveData", std::vector<std::uint8_t>{'n'}));
+  {
+    // A full disk: not one byte more fits, even for root.
+    Engine::Testing::FileSizeLimit full(0);
+    EXPECT_FALSE(store_.Save("SaveData", "new"));
+    EXPECT_FALSE(store_.Save("SaveData", std::vector<std::uint8_t>{'n'}));
+  }
   EXPECT_EQ(RawFile(root_ / "SaveData"), "old");
   EXPECT_TRUE(log.Contains("[CacheFile]"));
+  for (const auto& entry : fs::directory_iterator(root_))
+    EXPECT_EQ(entry.path().filename(), "SaveData") << "nothing else stays behind";
 }
 
 TEST_F(FileStoreTest, SavingBelowAFileFailsWithALogLine) {
@@ -159,6 +165,21 @@ TEST_F(FileStoreTest, DeleteDirRemovesAFolderWithItsContents) {
   EXPECT_TRUE(store_.IsFileExist("file"));
 }
 
+TEST_F(FileStoreTest, AFolderListsItsFilesWithoutTheTemporaryFilesOfWrites) {
+  ASSERT_TRUE(store_.Save("vantor/event/1700000001", "[]"));
+  ASSERT_TRUE(store_.Save("vantor/event/1700000000", "[]"));
+  ASSERT_TRUE(store_.Save("vantor/event/pending", "[]"));
+  ASSERT_TRUE(store_.Save("vantor/event/inner/1", "[]"));
+  // A write of the event file under way, and one that a killed run left.
+  const std::string temp = std::string(Engine::kTempNamePrefix) + "1700000002.";
+  WriteRawFile(root_ / "vantor/event" / (temp + "aB3dE6"), "[{\"cut");
+  WriteRawFile(root_ / "vantor/event" / (temp + "Zy9Xw8"), "");
+  EXPECT_EQ(store_.ListFiles("vantor/event"),
+            (std::vector<std::string>{"1700000000", "1700000001", "pending"}));
+  EXPECT_TRUE(store_.ListFiles("vantor/none").empty());
+  EXPECT_TRUE(store_.ListFiles("vantor/event/pending").empty()) << "a file is no folder";
+}
+
 TEST_F(FileStoreTest, ClearLeavesAnEmptyRoot) {
   ASSERT_TRUE(store_.Save("a/b/c", "x"));
   ASSERT_TRUE(store_.Save("SaveData", "{}"));
@@ -166,6 +187,22 @@ TEST_F(FileStoreTest, ClearLeavesAnEmptyRoot) {
   EXPECT_TRUE(fs::is_directory(root_));
   EXPECT_TRUE(fs::is_empty(root_));
   EXPECT_TRUE(fs::exists(scratch_.Path())) << "nothing above the root is touched";
+}
+
+TEST_F(FileStoreTest, ClearKeepsTheLockOfTheDataFolderItEmpties) {
+  ASSERT_EQ(Engine::ClaimDataFolder(root_), Engine::DataFolderRole::Owner);
+  ASSERT_TRUE(store_.Save("a/b/c", "x"));
+  ASSERT_TRUE(store_.Save("SaveData", "{}"));
+  store_.Clear();
+  std::vector<fs::path> left;
+  for (const auto& entry : fs::directory_iterator(root_))
+    left.push_back(entry.path().filename());
+  EXPECT_EQ(left, std::vector<fs::path>{fs::path(Engine::DataFolderLock::kLockFileName)});
+  // Still this instance's: a second one is kept out as before.
+  bool busy = false;
+  EXPECT_FALSE(Engine::DataFolderLock::TryLock(root_, busy));
+  EXPECT_TRUE(busy);
+  Engine::ReleaseDataFolderForTests();
 }
 
 TEST_F(FileStoreTest, ClearRefusesARootThatIsNoFolderOfItsOwn) {

@@ -43,7 +43,7 @@ bool IsLowSurrogate(char32_t unit) {
   return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
-std::string DecodeUtf16(std::string_view bytes, bool bigEndian) {
+std::string DecodeUtf16(std::string_view bytes, bool bigEndian, bool& repaired) {
   std::string text;
   text.reserve(bytes.size());
   std::size_t position = 0;
@@ -58,35 +58,58 @@ std::string DecodeUtf16(std::string_view bytes, bool bigEndian) {
         continue;
       }
     }
-    Data::Json::AppendUtf8(text, IsHighSurrogate(unit) || IsLowSurrogate(unit) ? kReplacement : unit);
+    const bool lone = IsHighSurrogate(unit) || IsLowSurrogate(unit);
+    repaired = repaired || lone;
+    Data::Json::AppendUtf8(text, lone ? kReplacement : unit);
   }
-  if (position < bytes.size()) Data::Json::AppendUtf8(text, kReplacement);
+  if (position < bytes.size()) {
+    repaired = true;
+    Data::Json::AppendUtf8(text, kReplacement);
+  }
   return text;
 }
 
-std::string DecodeUtf32(std::string_view bytes, bool bigEndian) {
+std::string DecodeUtf32(std::string_view bytes, bool bigEndian, bool& repaired) {
   std::string text;
   text.reserve(bytes.size());
   std::size_t position = 0;
   for (; position + 4 <= bytes.size(); position += 4) {
     const char32_t unit = UnitAt(bytes, position, 4, bigEndian);
     const bool valid = unit <= 0x10FFFF && !IsHighSurrogate(unit) && !IsLowSurrogate(unit);
+    repaired = repaired || !valid;
     Data::Json::AppendUtf8(text, valid ? unit : kReplacement);
   }
-  if (position < bytes.size()) Data::Json::AppendUtf8(text, kReplacement);
+  if (position < bytes.size()) {
+    repaired = true;
+    Data::Json::AppendUtf8(text, kReplacement);
+  }
   return text;
 }
 
 }  // namespace
 
-std::string DecodeTextFile(std::string_view bytes) {
+DecodedText DecodeTextFileReporting(std::string_view bytes) {
+  DecodedText decoded;
   // UTF-32 first: its little-endian mark begins with UTF-16's.
-  if (StartsWith(bytes, {0xFF, 0xFE, 0x00, 0x00})) return DecodeUtf32(bytes.substr(4), false);
-  if (StartsWith(bytes, {0x00, 0x00, 0xFE, 0xFF})) return DecodeUtf32(bytes.substr(4), true);
-  if (StartsWith(bytes, {0xFF, 0xFE})) return DecodeUtf16(bytes.substr(2), false);
-  if (StartsWith(bytes, {0xFE, 0xFF})) return DecodeUtf16(bytes.substr(2), true);
-  if (StartsWith(bytes, {0xEF, 0xBB, 0xBF})) bytes.remove_prefix(3);
-  return Security::Utf8Text::FromBytes(Security::AsBytes(bytes));
+  if (StartsWith(bytes, {0xFF, 0xFE, 0x00, 0x00})) {
+    decoded.text = DecodeUtf32(bytes.substr(4), false, decoded.repaired);
+  } else if (StartsWith(bytes, {0x00, 0x00, 0xFE, 0xFF})) {
+    decoded.text = DecodeUtf32(bytes.substr(4), true, decoded.repaired);
+  } else if (StartsWith(bytes, {0xFF, 0xFE})) {
+    decoded.text = DecodeUtf16(bytes.substr(2), false, decoded.repaired);
+  } else if (StartsWith(bytes, {0xFE, 0xFF})) {
+    decoded.text = DecodeUtf16(bytes.substr(2), true, decoded.repaired);
+  } else {
+    if (StartsWith(bytes, {0xEF, 0xBB, 0xBF})) bytes.remove_prefix(3);
+    decoded.text = Security::Utf8Text::FromBytes(Security::AsBytes(bytes));
+    // Well-formed UTF-8 decodes to itself; anything else had a sequence replaced.
+    decoded.repaired = decoded.text != bytes;
+  }
+  return decoded;
+}
+
+std::string DecodeTextFile(std::string_view bytes) {
+  return DecodeTextFileReporting(bytes).text;
 }
 
 }  // namespace TavPlugin

@@ -12,4 +12,12 @@ namespace TavPlugin {
 
 std::string DecodeTextFile(std::string_view bytes);
 
+// The same, telling whether anything had to be replaced (the file held bytes that are no text
+// in its encoding, which the game's own writers never produce).
+struct DecodedText {
+  std::string text;
+  bool repaired = false;
+};
+DecodedText DecodeTextFileReporting(std::string_view bytes);
+
 }  // namespace TavPlugin

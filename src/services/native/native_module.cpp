@@ -137,7 +137,14 @@ std::string NativeModule::GetDeviceID() {
   // Stands in while the native side is asked, so a caller reached from inside the native call
   // gets an id instead of asking again.
   known = engineId;
-  std::string answer = InvokeText("getDeviceID");
+  std::string answer;
+  try {
+    answer = InvokeText("getDeviceID");
+  } catch (const NativeFuncException& error) {
+    // A native side without the call has no id to give: the engine's stands in for good, so it
+    // must be stored like any other, or the next launch would hand out another one.
+    Engine::Log::Warning("[Native] {}: the engine's device id is used", error.what());
+  }
   std::erase(answer, ' ');
   if (answer.empty() || answer == kNullDeviceId) answer = engineId;
   known = answer;

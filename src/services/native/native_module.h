@@ -58,8 +58,8 @@ class NativeModule final : public BaseModule {
   std::string GetChannelName();
   // The id of this install: the one found before in this process, else the encrypted preference
   // "UDID", else the native side's id without blanks (the engine's device id when the native side
-  // gives none or the all-zero id), which is then stored in "UDID". Never asks the native side
-  // once an id is known.
+  // gives none, gives the all-zero id or lacks the call: logged, not thrown), which is then
+  // stored in "UDID". Never asks the native side once an id is known.
   std::string GetDeviceID();
   // Forgets the id found in this process (tests).
   static void ForgetDeviceIDForTests();

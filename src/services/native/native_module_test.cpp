@@ -241,6 +241,25 @@ TEST_F(NativeModuleTest, DeviceIdComesFromTheStoreTheNativeSideOrTheEngine) {
   }
 }
 
+TEST_F(NativeModuleTest, TheEngineIdStandingInForAMissingNativeCallStaysNextLaunch) {
+  bridge_->missing = {5};
+  std::string firstLaunch;
+  {
+    const auto module = Ready();
+    EXPECT_NO_THROW(firstLaunch = module->GetDeviceID());
+    EXPECT_EQ(firstLaunch, "engine-id");
+    ASSERT_TRUE(Engine::Preferences::Default().Save());
+  }
+  // The next launch knows only what was stored; its engine may well give another id by then.
+  NativeModule::ForgetDeviceIDForTests();
+  Engine::SystemInfo::SetDeviceUniqueIdentifierForTests("engine-id-of-the-next-launch");
+  Engine::Preferences::Default().Load(folder_);
+  const auto module = Ready();
+  std::string secondLaunch;
+  EXPECT_NO_THROW(secondLaunch = module->GetDeviceID());
+  EXPECT_EQ(secondLaunch, firstLaunch);
+}
+
 TEST_F(NativeModuleTest, RequestTrackingAnswersBeforeItReturns) {
   const auto module = Ready();
   module->RequestTracking(Note("tracking"));
