@@ -49,7 +49,7 @@ TEST_F(GameManagerTest, ALevelDropsFromItsLayoutAndIsPlayedToAWin) {
   ASSERT_EQ(apples.size(), 3u);
   const Engine::Vector3 onScreen = camera_->WorldToScreenPoint(apples[0]->GetTransform().Position());
   script_.Tap({onScreen.x, onScreen.y});
-  runtime_.RunFrames(3, kFrame);
+  ASSERT_TRUE(StepUntil([&] { return apples[0]->State() != MatchState::Normal; }));
   EXPECT_EQ(apples[0]->State(), MatchState::OnFly);
   EXPECT_FALSE(apples[0]->Collider()->Enabled());
   EXPECT_EQ(vibrations_, (std::vector<std::pair<int, int>>{{10, 1}}));
