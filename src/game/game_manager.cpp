@@ -142,23 +142,29 @@ bool GameManager::LoadLevel(int level, std::function<void()> onDone) {
     spaces[index]->AddTypes(shares[index]);
 
   const Engine::Handle<GameManager> self(this);
+  const std::uint64_t load = loadNumber_;
   for (const Engine::Handle<Game::SpawnSpace> space : root->SpawnSpaces()) {
     if (Game::SpawnSpace* alive = space.Get()) {
-      alive->StartSpawn([self, onDone] {
-        if (GameManager* manager = self.Get()) manager->OnSpaceDone(onDone);
+      alive->StartSpawn([self, load, onDone] {
+        if (GameManager* manager = self.Get()) manager->OnSpaceDone(load, onDone);
       });
     }
   }
   return true;
 }
 
-void GameManager::OnSpaceDone(const std::function<void()>& onDone) {
+void GameManager::OnSpaceDone(std::uint64_t load, const std::function<void()>& onDone) {
+  // The load's own completion, once: a pause and resume while the spaces drop has already moved
+  // the state on from Spawning, so the state cannot tell whether the load completed.
+  if (load != loadNumber_ || spawnCompleted_) return;
   const Game::GameRoot* root = Game::GameRoot::Ins();
-  if (root == nullptr || state_ != GameState::Spawning) return;
+  if (root == nullptr) return;
   for (const Game::SpawnSpace* space : root->LiveSpawnSpaces()) {
     if (!space->SpawnDone) return;
   }
-  state_ = GameState::Playing;
+  spawnCompleted_ = true;
+  // A pause taken during the drop stays until its resume.
+  if (state_ == GameState::Spawning) state_ = GameState::Playing;
   Engine::Log::Info("生成了 {} 个物体", allMatchObjects_.size());
   if (GetLinks().levelSpawned) GetLinks().levelSpawned();
   if (onDone) onDone();
@@ -166,6 +172,9 @@ void GameManager::OnSpaceDone(const std::function<void()>& onDone) {
 
 void GameManager::Clear() {
   state_ = GameState::Spawning;
+  // The drop of the level cleared here no longer completes anything.
+  ++loadNumber_;
+  spawnCompleted_ = false;
   Engine::Time::SetTimeScale(1.0f);
   if (rePosRoutine_) StopRoutine(rePosRoutine_);
   rePosRoutine_ = {};

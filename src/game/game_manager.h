@@ -12,6 +12,7 @@
 // What lies outside the game library (the sound player, the board page) is reached through
 // Links, set once for the process; the game module and the vibration default to the client's.
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -134,7 +135,8 @@ class GameManager final : public Singleton<GameManager> {
   void DisappearSameMatchObject();
   // Every settled table object to the slot of its index.
   void RefreshTablePositions();
-  void OnSpaceDone(const std::function<void()>& onDone);
+  // A space of the load numbered load has finished dropping.
+  void OnSpaceDone(std::uint64_t load, const std::function<void()>& onDone);
   bool PropsAllowed() const;
   Engine::Routine RePosRoutine();
   void ReDropHidden();
@@ -146,6 +148,10 @@ class GameManager final : public Singleton<GameManager> {
   std::vector<Game::TableModel::ItemId> sameMatchObjects_;
   Engine::Handle<DovelUtility::Pool> matchPool_;
   int level_ = 0;
+  // Counts the clears; a space's completion names the load it belongs to.
+  std::uint64_t loadNumber_ = 0;
+  // The current load has run its completion (Playing, the log line, levelSpawned, onDone).
+  bool spawnCompleted_ = false;
   bool isLock_ = false;
   Engine::RoutineHandle rePosRoutine_;
 };

@@ -197,6 +197,32 @@ TEST_F(GameManagerTest, BadLevelsAndMissingTemplatesAreLogged) {
   EXPECT_TRUE(log.Contains("99 Prefab not found."));
 }
 
+TEST_F(GameManagerTest, APauseAndResumeWhileTheSpacesDropStillCompletesTheLoadOnce) {
+  SetLevel({A, B, A, B});
+  Engine::LogCapture log;
+  int done = 0;
+  ASSERT_TRUE(manager_->LoadLevel(1, [&] { ++done; }));
+  runtime_.Step(kFrame);
+  ASSERT_EQ(manager_->State(), GameState::Spawning);
+  ASSERT_FALSE(root_->LiveSpawnSpaces()[0]->SpawnDone) << "the drop finished before the pause";
+
+  manager_->PauseGame(true);
+  StepSeconds(0.5f);
+  EXPECT_EQ(done, 0) << "the drop went on while paused";
+  manager_->PauseGame(false);
+  ASSERT_TRUE(StepUntil([&] { return done > 0; }));
+  StepSeconds(1.0f);
+
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(spawnedReports_, 1);
+  const std::vector<Engine::LogLine> lines = log.Lines();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const Engine::LogLine& line) { return line.text == "生成了 12 个物体"; }),
+            1);
+  EXPECT_EQ(manager_->State(), GameState::Playing);
+  EXPECT_EQ(manager_->AllMatchObjects().size(), 12u);
+}
+
 TEST_F(GameManagerTest, PauseStopsTheGameClock) {
   SetLevel({A});
   LoadAndSettle();
