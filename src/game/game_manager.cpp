@@ -92,9 +92,8 @@ MatchObject* GameManager::ObjectAt(TableModel::ItemId id) const {
 // --- Levels ---
 
 bool GameManager::LoadLevel(int level, std::function<void()> onDone) {
-  Clear();
-  level_ = level;
-
+  // Everything a level needs is looked up before the board is cleared: a refused level leaves
+  // the one in play as it was.
   const Links& links = GetLinks();
   const GameClient::LevelData* record = nullptr;
   if (links.findLevel) {
@@ -106,27 +105,30 @@ bool GameManager::LoadLevel(int level, std::function<void()> onDone) {
     Engine::Log::Error("[GameManager] Level {} has no record; nothing is spawned", level);
     return false;
   }
-
-  // A copy: the record is the game module's and keeps its authored order.
-  std::vector<Game::MatchType> kinds = record->MatchTypes;
-  Engine::Random& random = Engine::Random::Global();
-  for (int k = static_cast<int>(kinds.size()) - 1; k >= 1; --k) {
-    const int j = random.Range(0, k + 1);
-    std::swap(kinds[static_cast<std::size_t>(j)], kinds[static_cast<std::size_t>(k)]);
-  }
-
   Game::GameRoot* root = Game::GameRoot::Ins();
   if (root == nullptr) {
     Engine::Log::Error("[GameManager] Level {}: the scene has no GameRoot to spawn into", level);
     return false;
   }
-  root->ClearSpawnSpace();
   const std::string layoutPath = fmt::format("{}{}", kLayoutFolder, record->SpawnSpaceName);
   const Engine::SceneObject* layoutTemplate = Engine::Resources::Load<Engine::SceneObject>(layoutPath);
   if (layoutTemplate == nullptr) {
     Engine::Log::Error("[GameManager] Level {}: no spawn layout \"{}\"", level, layoutPath);
     return false;
   }
+  // A copy: the record is the game module's and keeps its authored order.
+  std::vector<Game::MatchType> kinds = record->MatchTypes;
+
+  Clear();
+  level_ = level;
+
+  Engine::Random& random = Engine::Random::Global();
+  for (int k = static_cast<int>(kinds.size()) - 1; k >= 1; --k) {
+    const int j = random.Range(0, k + 1);
+    std::swap(kinds[static_cast<std::size_t>(j)], kinds[static_cast<std::size_t>(k)]);
+  }
+
+  root->ClearSpawnSpace();
   Engine::SceneObject* layout = Engine::Instantiate(*layoutTemplate, Engine::kVector3Zero,
                                                     Engine::kQuaternionIdentity, &root->LayoutParent());
   if (layout != nullptr) layout->GetTransform().SetLocalScale(Engine::kVector3One);

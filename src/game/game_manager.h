@@ -86,9 +86,10 @@ class GameManager final : public Singleton<GameManager> {
   // --- Levels ---
   // Clears the board, shuffles the level's kinds, replaces the spawn layout with
   // "SpawnSpaces/<SpawnSpaceName>", shares the kinds among its spaces and starts them. When every
-  // space is done: Playing, "生成了 {0} 个物体", the levelSpawned link, then onDone. False (error
-  // line, board left empty in Spawning) for a level without a record, a missing layout or no
-  // board root.
+  // space is done (once per load, whatever pauses and resumes came between): Playing unless
+  // paused, "生成了 {0} 个物体", the levelSpawned link, then onDone. False, with an error line and
+  // the board and Level() as they were, for a level without a record, a missing layout or no
+  // board root: those are checked before anything is cleared.
   bool LoadLevel(int level, std::function<void()> onDone = {});
   // Spawning, time scale 1, a running reposition cancelled, the table emptied, every listed
   // object back to the pool (hidden ones included), every spawn space cleared.

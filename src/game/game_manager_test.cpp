@@ -197,6 +197,56 @@ TEST_F(GameManagerTest, BadLevelsAndMissingTemplatesAreLogged) {
   EXPECT_TRUE(log.Contains("99 Prefab not found."));
 }
 
+TEST_F(GameManagerTest, ARefusedLevelLeavesTheLevelInPlayAsItWas) {
+  enum class Missing { Record, Layout, BoardRoot };
+  const struct {
+    const char* name;
+    Missing missing;
+    const char* logged;
+  } cases[] = {{"no record", Missing::Record, "Level 2 has no record"},
+               {"no layout", Missing::Layout, "no spawn layout \"SpawnSpaces/Nowhere\""},
+               {"no board root", Missing::BoardRoot, "no GameRoot"}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    SetLevel({A, B});
+    LoadAndSettle();
+    Tap(*OfKind(A)[0]);
+    ASSERT_TRUE(StepUntil([&] { return NothingFlies(); }));
+    const std::vector<MatchObject*> before = manager_->AllMatchObjects();
+
+    // Level 2 is what the case lacks; level 1 stays the one in play.
+    if (each.missing != Missing::Record) {
+      level_.ID = 2;
+      if (each.missing == Missing::Layout) level_.SpawnSpaceName = "Nowhere";
+    }
+    Engine::SceneObject& board = root_->GetSceneObject();
+    const Engine::Handle<Engine::SceneObject> matchRoot = root_->MatchRoot;
+    const Engine::Handle<Engine::SceneObject> layoutRoot = root_->SpawnSpaceRoot;
+    if (each.missing == Missing::BoardRoot) Engine::DestroyImmediate(root_);
+    Engine::LogCapture log;
+    EXPECT_FALSE(manager_->LoadLevel(2));
+    EXPECT_TRUE(log.Contains(each.logged));
+
+    EXPECT_EQ(manager_->Level(), 1);
+    EXPECT_EQ(manager_->State(), GameState::Playing);
+    EXPECT_EQ(manager_->AllMatchObjects(), before);
+    EXPECT_EQ(manager_->TableState().Count(), 1);
+    for (const MatchObject* matchObject : before)
+      EXPECT_FALSE(matchObject->IsPooled());
+    if (each.missing != Missing::BoardRoot) {
+      EXPECT_EQ(root_->LiveSpawnSpaces().size(), 2u);
+    }
+
+    // The next case starts from a fresh board.
+    manager_->Clear();
+    if (each.missing == Missing::BoardRoot) {
+      root_ = board.AddComponent<GameRoot>();
+      root_->MatchRoot = matchRoot;
+      root_->SpawnSpaceRoot = layoutRoot;
+    }
+  }
+}
+
 TEST_F(GameManagerTest, APauseAndResumeWhileTheSpacesDropStillCompletesTheLoadOnce) {
   SetLevel({A, B, A, B});
   Engine::LogCapture log;
