@@ -9,6 +9,7 @@
 #include "engine/engine_components.h"
 #include "engine/log.h"
 #include "engine/object/component_registry.h"
+#include "engine/object/handle.h"
 #include "engine/object/scene_object.h"
 #include "engine/physics/physics_components.h"
 #include "foundation/localization/localization_components.h"
@@ -17,6 +18,7 @@
 #include "game/game_manager.h"
 #include "game/game_module_links.h"
 #include "services/client_modules.h"
+#include "services/native/native_module.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/audio/ui_audio_components.h"
 
@@ -47,6 +49,7 @@ GameClient::Client* StartClient(std::function<void(std::exception_ptr)> onDone) 
   // Init made the modules; the game module must know the board before anything loads a level.
   if (GameClient::GameModule* game = client->Game()) {
     LinkMatchGame(*game);
+    LinkNativeSide(*client);
   } else {
     Engine::Log::Error("[App] the client has no game module: levels cannot be played");
   }
@@ -58,6 +61,19 @@ void LinkMatchGame(GameClient::GameModule& module) {
   GameManager::Links links = GameManager::GetLinks();
   links.playSfx = [](std::string_view clipPath) { AudioManager::PlaySfx(clipPath); };
   GameManager::SetLinks(std::move(links));
+}
+
+void LinkNativeSide(GameClient::Client& client) {
+  GameClient::GameModule* game = client.Game();
+  if (game == nullptr) return;
+  GameClient::GameModule::Links links = game->GetLinks();
+  // The module honours the vibration setting before it calls this.
+  links.vibrate = [owner = Engine::Handle<GameClient::Client>(&client)](int duration, int amplitude) {
+    const GameClient::Client* alive = owner.Get();
+    GameClient::NativeModule* native = alive != nullptr ? alive->Native() : nullptr;
+    if (native != nullptr) native->Vibrator(duration, amplitude);
+  };
+  game->SetLinks(std::move(links));
 }
 
 LevelFlow* StartLevels(GameClient::Client& client) {
