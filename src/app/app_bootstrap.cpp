@@ -1,5 +1,7 @@
 #include "app/app_bootstrap.h"
 
+#include <string>
+
 #include "app/level_flow.h"
 #include "app/scene_classes.h"
 #include "app/star_timer.h"
@@ -12,6 +14,7 @@
 #include "engine/object/handle.h"
 #include "engine/object/scene_object.h"
 #include "engine/physics/physics_components.h"
+#include "engine/safe_invoke.h"
 #include "foundation/localization/localization_components.h"
 #include "foundation/util/utility.h"
 #include "game/game_components.h"
@@ -23,6 +26,18 @@
 #include "ui/audio/ui_audio_components.h"
 
 namespace App {
+
+namespace {
+
+std::string ErrorText(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (...) {
+    return Engine::CurrentExceptionText();
+  }
+}
+
+}  // namespace
 
 void RegisterComponents() {
   Engine::ComponentRegistry& registry = Engine::ComponentRegistry::Global();
@@ -87,6 +102,19 @@ LevelFlow* StartLevels(GameClient::Client& client) {
   LevelFlow* flow = client.GetSceneObject().AddComponent<LevelFlow>();
   flow->Begin(*game);
   return flow;
+}
+
+LevelFlow* StartLevelsAfterStartUp(std::exception_ptr error) {
+  GameClient::Client* client = GameClient::Client::Ins();
+  if (client == nullptr || !client->Inited()) {
+    Engine::Log::Error("[App] the client did not start ({}); the board stays empty",
+                       error ? ErrorText(error) : "no client");
+    return nullptr;
+  }
+  // A save that failed during the start-up loses nothing the player has now; the game goes on
+  // and the next save tries again.
+  if (error) Engine::Log::Warning("[App] a save during the start-up failed: {}", ErrorText(error));
+  return StartLevels(*client);
 }
 
 }  // namespace App

@@ -38,4 +38,9 @@ void LinkNativeSide(GameClient::Client& client);
 // the highest unlocked level. Null (logged) without a game module.
 LevelFlow* StartLevels(GameClient::Client& client);
 
+// The end of the client's start-up (its onDone): StartLevels once the client is initialised,
+// also when the start-up reports a failed save (logged); otherwise (no client, or a start-up that
+// failed) the board stays empty, logged, and the answer is null.
+LevelFlow* StartLevelsAfterStartUp(std::exception_ptr error);
+
 }  // namespace App

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "app/app_bootstrap.h"
-#include "client/client.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_system.h"
 #include "engine/engine_services.h"
@@ -37,14 +36,7 @@ int RunWindowed(const WindowedOptions& options) {
   bool started = false;
   runtime.AddSceneLoadedListener([&started](Engine::Scene&) {
     if (std::exchange(started, true)) return;
-    StartClient([](std::exception_ptr error) {
-      GameClient::Client* client = GameClient::Client::Ins();
-      if (error || client == nullptr) {
-        Engine::Log::Error("[App] the client did not start; the board stays empty");
-        return;
-      }
-      StartLevels(*client);
-    });
+    StartClient([](std::exception_ptr error) { StartLevelsAfterStartUp(error); });
   });
   runtime.LoadScene("Menu");
 
