@@ -1,5 +1,7 @@
 #include "app/app_bootstrap.h"
 
+#include <string>
+
 #include "app/level_flow.h"
 #include "app/scene_classes.h"
 #include "app/star_timer.h"
@@ -9,9 +11,11 @@
 #include "engine/engine_components.h"
 #include "engine/log.h"
 #include "engine/object/component_registry.h"
+#include "engine/object/handle.h"
 #include "engine/object/scene_object.h"
 #include "engine/physics/physics_components.h"
 #include "engine/runtime.h"
+#include "engine/safe_invoke.h"
 #include "engine/scene/scene.h"
 #include "foundation/localization/localization_components.h"
 #include "foundation/util/utility.h"
@@ -19,10 +23,23 @@
 #include "game/game_manager.h"
 #include "game/game_module_links.h"
 #include "services/client_modules.h"
+#include "services/native/native_module.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/audio/ui_audio_components.h"
 
 namespace App {
+
+namespace {
+
+std::string ErrorText(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (...) {
+    return Engine::CurrentExceptionText();
+  }
+}
+
+}  // namespace
 
 void RegisterComponents() {
   Engine::ComponentRegistry& registry = Engine::ComponentRegistry::Global();
@@ -49,6 +66,7 @@ GameClient::Client* StartClient(std::function<void(std::exception_ptr)> onDone) 
   // Init made the modules; the game module must know the board before anything loads a level.
   if (GameClient::GameModule* game = client->Game()) {
     LinkMatchGame(*game);
+    LinkNativeSide(*client);
   } else {
     Engine::Log::Error("[App] the client has no game module: levels cannot be played");
   }
@@ -68,6 +86,19 @@ void LinkMatchGame(GameClient::GameModule& module) {
   GameManager::SetLinks(std::move(links));
 }
 
+void LinkNativeSide(GameClient::Client& client) {
+  GameClient::GameModule* game = client.Game();
+  if (game == nullptr) return;
+  GameClient::GameModule::Links links = game->GetLinks();
+  // The module honours the vibration setting before it calls this.
+  links.vibrate = [owner = Engine::Handle<GameClient::Client>(&client)](int duration, int amplitude) {
+    const GameClient::Client* alive = owner.Get();
+    GameClient::NativeModule* native = alive != nullptr ? alive->Native() : nullptr;
+    if (native != nullptr) native->Vibrator(duration, amplitude);
+  };
+  game->SetLinks(std::move(links));
+}
+
 LevelFlow* StartLevels(GameClient::Client& client) {
   GameClient::GameModule* game = client.Game();
   if (game == nullptr) {
@@ -79,6 +110,19 @@ LevelFlow* StartLevels(GameClient::Client& client) {
   LevelFlow* flow = client.GetSceneObject().AddComponent<LevelFlow>();
   flow->Begin(*game);
   return flow;
+}
+
+LevelFlow* StartLevelsAfterStartUp(std::exception_ptr error) {
+  GameClient::Client* client = GameClient::Client::Ins();
+  if (client == nullptr || !client->Inited()) {
+    Engine::Log::Error("[App] the client did not start ({}); the board stays empty",
+                       error ? ErrorText(error) : "no client");
+    return nullptr;
+  }
+  // A save that failed during the start-up loses nothing the player has now; the game goes on
+  // and the next save tries again.
+  if (error) Engine::Log::Warning("[App] a save during the start-up failed: {}", ErrorText(error));
+  return StartLevels(*client);
 }
 
 }  // namespace App

@@ -23,8 +23,9 @@ class LevelFlow;
 void RegisterComponents();
 
 // Makes the timer utility (unless the scene brought one), the client, starts the client's
-// start-up and links the match game to its game module (LinkMatchGame); onDone receives null
-// once the client is ready. Null (logged) when the client cannot be created.
+// start-up and links its game module to the match game (LinkMatchGame) and to the native side
+// (LinkNativeSide); onDone receives null once the client is ready. Null (logged) when the client
+// cannot be created.
 GameClient::Client* StartClient(std::function<void(std::exception_ptr)> onDone);
 
 // Until the menu's own boot module exists: start runs after every load of the scene "Menu"
@@ -37,9 +38,18 @@ int OnMenuLoadWithoutClient(Engine::Runtime& runtime, std::function<void()> star
 // AudioManager's effect player and reports wins, losses and triples to the client's game module.
 void LinkMatchGame(GameClient::GameModule& module);
 
+// The game module's calls to the phone go to this client's native module: a tap on a match
+// object vibrates (GameModule::Vibration, while "SettingVibration" is on).
+void LinkNativeSide(GameClient::Client& client);
+
 // Once the client is ready: puts the stand-ins for the screens beside it (the LevelFlow, which
 // plays the levels one after another, and the StarTimer, which keeps the star count) and starts
 // the highest unlocked level. Null (logged) without a game module.
 LevelFlow* StartLevels(GameClient::Client& client);
+
+// The end of the client's start-up (its onDone): StartLevels once the client is initialised,
+// also when the start-up reports a failed save (logged); otherwise (no client, or a start-up that
+// failed) the board stays empty, logged, and the answer is null.
+LevelFlow* StartLevelsAfterStartUp(std::exception_ptr error);
 
 }  // namespace App

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "app/testing/menu_world.h"
@@ -84,21 +85,37 @@ TEST_F(BoardScreenshotTest, ASpawnedLevelThenObjectsOnTheTable) {
   const Engine::RgbaImage spawned = Draw();
   Save(spawned, "board-spawned.png", "BOARD_SPAWNED_PNG");
 
-  // A pair and three single kinds: five of the seven slots taken.
-  auto visible = VisibleByKind();
-  std::vector<Game::MatchObject*> picks;
-  for (const auto& [kind, objects] : visible) {
-    if (picks.empty() && objects.size() >= 2) {
-      picks.push_back(objects[0]);
-      picks.push_back(objects[1]);
+  // A pair and three single kinds: five of the seven slots taken. Each pick comes from what is in
+  // view when it is tapped, since every landing and every tap moves the heap.
+  std::optional<Game::MatchType> pairKind;
+  for (const auto& [kind, objects] : VisibleByKind()) {
+    if (objects.size() >= 2) {
+      pairKind = kind;
+      break;
     }
   }
-  for (const auto& [kind, objects] : visible) {
-    if (picks.size() < 5 && (picks.empty() || kind != picks.front()->Type)) picks.push_back(objects.front());
+  ASSERT_TRUE(pairKind) << "no kind shows twice";
+  std::set<Game::MatchType> taken;
+  for (int pick = 0; pick < 5; ++pick) {
+    SCOPED_TRACE(pick);
+    const auto visible = VisibleByKind();
+    Game::MatchObject* next = nullptr;
+    if (pick < 2) {
+      const auto pair = visible.find(*pairKind);
+      ASSERT_NE(pair, visible.end()) << "the pair's kind went out of view";
+      next = pair->second.front();
+    } else {
+      for (const auto& [kind, objects] : visible) {
+        if (kind != *pairKind && !taken.contains(kind)) {
+          next = objects.front();
+          break;
+        }
+      }
+      ASSERT_NE(next, nullptr) << "no further kind in view";
+    }
+    taken.insert(next->Type);
+    ASSERT_TRUE(TapAndLand(*next));
   }
-  ASSERT_EQ(picks.size(), 5u);
-  for (Game::MatchObject* pick : picks)
-    ASSERT_TRUE(TapAndLand(*pick) || pick->State() != Game::MatchState::Normal);
   ASSERT_TRUE(StepUntil([this] { return NothingFlies(); }));
   StepSeconds(0.3f);
   ASSERT_EQ(Manager().TableState().Count(), 5);

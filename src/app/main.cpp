@@ -21,7 +21,8 @@ void PrintUsage() {
       "  --version          print the version and exit\n"
       "  --headless         start the client without a window, save and exit\n"
       "  --frames <n>       stop the window after n frames\n"
-      "  --screenshot <png> with --frames: write the last frame to a PNG\n"
+      "  --screenshot <png> with --frames: write the last frame to a PNG (later, the first\n"
+      "                     frame that shows the board when it is not drawn by then)\n"
       "  --resources <dir>  the built-in resources folder (default: GAME_RESOURCES_DIR, beside\n"
       "                     the executable, installed, else the source tree's)\n");
 }

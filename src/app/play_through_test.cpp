@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -12,7 +14,10 @@
 #include "client/level_data.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "foundation/storage/player_prefs_aes.h"
 #include "game/table.h"
+#include "platform/desktop/desktop_native_side.h"
+#include "platform/native_bridge_locator.h"
 
 namespace App::Testing {
 namespace {
@@ -161,6 +166,34 @@ TEST_F(PlayThroughTest, EachPropActsThroughTheGameModuleAndTheLevelCanStillBeWon
 
   ASSERT_TRUE(PlayToWin(30));
   EXPECT_EQ(module_->UnlockedLevel(), 2);
+}
+
+// The phone is the desktop native side: what the game asks of it, it records.
+TEST_F(PlayThroughTest, ATapVibratesThePhoneWhileTheVibrationSettingIsOn) {
+  const auto phone = std::make_shared<Platform::Desktop::DesktopNativeSide>();
+  Platform::SetNativeBridge(phone);
+  struct Restore {
+    ~Restore() { Platform::SetNativeBridge(nullptr); }
+  } restore;
+  StartGame();
+
+  const struct {
+    const char* name;
+    std::optional<bool> setting;  // nothing stored: the default
+    bool vibrates;
+  } cases[] = {
+      {"by default", std::nullopt, true}, {"switched off", false, false}, {"switched on", true, true}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    if (each.setting) TavPlugin::PlayerPrefsAES::SetBool("SettingVibration", *each.setting);
+    const std::vector<Platform::Desktop::VibrationRecord> before = phone->Vibrations();
+    const auto visible = VisibleByKind();
+    ASSERT_FALSE(visible.empty());
+    ASSERT_TRUE(TapAndLand(*visible.begin()->second.front()));
+    std::vector<Platform::Desktop::VibrationRecord> expected = before;
+    if (each.vibrates) expected.push_back({10, 1});
+    EXPECT_EQ(phone->Vibrations(), expected);
+  }
 }
 
 // The largest level of each layout: everything dropped lands on the floor, in view, above the

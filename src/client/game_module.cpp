@@ -194,7 +194,11 @@ bool GameModule::LoadLevel(int level) {
     Engine::Log::Error("[GameModule] Level {} is not in the table \"Level\"", level);
     return false;
   }
-  if (links_.loadLevel) links_.loadLevel(level);
+  if (links_.loadLevel && !links_.loadLevel(level)) {
+    Engine::Log::Error("[GameModule] The game manager refused level {}; level {} stays the current one",
+                       level, nowLevel_);
+    return false;
+  }
   nowLevel_ = level;
   return true;
 }

@@ -64,8 +64,9 @@ class GameModule : public Engine::Behaviour, public BaseModule {
   // nothing (a query answers its neutral value), so the module runs alone in tests and before
   // the screens exist.
   struct Links {
-    // GameManager.LoadLevel(level), without a completion callback.
-    std::function<void(int level)> loadLevel;
+    // GameManager.LoadLevel(level), without a completion callback; false when the game manager
+    // refused the level (and the board stays as it was).
+    std::function<bool(int level)> loadLevel;
     // The level the game manager is playing (the level of a win or a loss).
     std::function<int()> currentLevel;
     std::function<void()> openWinDialog;
@@ -132,8 +133,8 @@ class GameModule : public Engine::Behaviour, public BaseModule {
   // Null for a level the table does not hold.
   const LevelData* FindLevel(int level) const;
 
-  // False, changing nothing, when level is above UnlockedLevel; otherwise loads it, makes it
-  // NowLevel and answers true.
+  // False, changing nothing, when level is above UnlockedLevel, the table lacks it or the game
+  // manager refuses it; otherwise loads it, makes it NowLevel and answers true.
   bool LoadLevel(int level);
   // LoadLevel(NowLevel + 1); on success fires GameNext and sends "Level_Start".
   bool LoadNextLevel();

@@ -145,6 +145,24 @@ TEST_F(GameModuleTest, LoadLevelRefusesLevelsAboveTheUnlockedOneAndOnesTheTableL
   }
 }
 
+TEST_F(GameModuleTest, ALevelTheGameManagerRefusesIsNotStarted) {
+  Init(LevelTable(5));
+  PlayerPrefsAES::SetInt("GameModule.UnlockedLevel", 5);
+  ASSERT_TRUE(module_->LoadLevel(2));
+  refusedLevels_ = {3};
+  Engine::LogCapture log;
+  EXPECT_FALSE(module_->LoadLevel(3));
+  EXPECT_EQ(module_->NowLevel(), 2);
+  EXPECT_TRUE(log.Contains("refused level 3"));
+
+  // Nor is it announced as the next level.
+  stats_.clear();
+  EXPECT_FALSE(module_->LoadNextLevel());
+  EXPECT_EQ(module_->NowLevel(), 2);
+  EXPECT_TRUE(stats_.empty());
+  EXPECT_EQ(loaded_, (std::vector<int>{2, 3, 3}));
+}
+
 TEST_F(GameModuleTest, LoadNextLevelStartsTheFollowingLevelUntilTheFrontier) {
   Init(LevelTable(5));
   PlayerPrefsAES::SetInt("GameModule.UnlockedLevel", 3);

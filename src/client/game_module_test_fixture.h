@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,10 @@ class GameModuleTest : public testing::Test {
 
   GameModule::Links RecordingLinks() {
     GameModule::Links links;
-    links.loadLevel = [this](int level) { loaded_.push_back(level); };
+    links.loadLevel = [this](int level) {
+      loaded_.push_back(level);
+      return !refusedLevels_.contains(level);
+    };
     links.openWinDialog = [this] { dialogs_.push_back("win"); };
     links.openRevivalDialog = [this] { dialogs_.push_back("revival"); };
     links.openLoseDialog = [this] { dialogs_.push_back("lose"); };
@@ -103,6 +107,8 @@ class GameModuleTest : public testing::Test {
   GameModule* module_ = nullptr;
 
   std::vector<int> loaded_;
+  // Levels the game manager link refuses.
+  std::set<int> refusedLevels_;
   std::vector<std::string> dialogs_;
   std::vector<Stat> stats_;
   int playTimeResets_ = 0;

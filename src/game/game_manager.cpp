@@ -92,9 +92,8 @@ MatchObject* GameManager::ObjectAt(TableModel::ItemId id) const {
 // --- Levels ---
 
 bool GameManager::LoadLevel(int level, std::function<void()> onDone) {
-  Clear();
-  level_ = level;
-
+  // Everything a level needs is looked up before the board is cleared: a refused level leaves
+  // the one in play as it was.
   const Links& links = GetLinks();
   const GameClient::LevelData* record = nullptr;
   if (links.findLevel) {
@@ -106,21 +105,11 @@ bool GameManager::LoadLevel(int level, std::function<void()> onDone) {
     Engine::Log::Error("[GameManager] Level {} has no record; nothing is spawned", level);
     return false;
   }
-
-  // A copy: the record is the game module's and keeps its authored order.
-  std::vector<Game::MatchType> kinds = record->MatchTypes;
-  Engine::Random& random = Engine::Random::Global();
-  for (int k = static_cast<int>(kinds.size()) - 1; k >= 1; --k) {
-    const int j = random.Range(0, k + 1);
-    std::swap(kinds[static_cast<std::size_t>(j)], kinds[static_cast<std::size_t>(k)]);
-  }
-
   Game::GameRoot* root = Game::GameRoot::Ins();
   if (root == nullptr) {
     Engine::Log::Error("[GameManager] Level {}: the scene has no GameRoot to spawn into", level);
     return false;
   }
-  root->ClearSpawnSpace();
   const std::string layoutPath = fmt::format("{}{}", kLayoutFolder, record->SpawnSpaceName);
   const Engine::SceneObject* layoutTemplate =
       TavPlugin::Res::UResources::Load<Engine::SceneObject>(layoutPath);
@@ -128,6 +117,19 @@ bool GameManager::LoadLevel(int level, std::function<void()> onDone) {
     Engine::Log::Error("[GameManager] Level {}: no spawn layout \"{}\"", level, layoutPath);
     return false;
   }
+  // A copy: the record is the game module's and keeps its authored order.
+  std::vector<Game::MatchType> kinds = record->MatchTypes;
+
+  Clear();
+  level_ = level;
+
+  Engine::Random& random = Engine::Random::Global();
+  for (int k = static_cast<int>(kinds.size()) - 1; k >= 1; --k) {
+    const int j = random.Range(0, k + 1);
+    std::swap(kinds[static_cast<std::size_t>(j)], kinds[static_cast<std::size_t>(k)]);
+  }
+
+  root->ClearSpawnSpace();
   Engine::SceneObject* layout = Engine::Instantiate(*layoutTemplate, Engine::kVector3Zero,
                                                     Engine::kQuaternionIdentity, &root->LayoutParent());
   if (layout != nullptr) layout->GetTransform().SetLocalScale(Engine::kVector3One);
@@ -143,23 +145,29 @@ bool GameManager::LoadLevel(int level, std::function<void()> onDone) {
     spaces[index]->AddTypes(shares[index]);
 
   const Engine::Handle<GameManager> self(this);
+  const std::uint64_t load = loadNumber_;
   for (const Engine::Handle<Game::SpawnSpace> space : root->SpawnSpaces()) {
     if (Game::SpawnSpace* alive = space.Get()) {
-      alive->StartSpawn([self, onDone] {
-        if (GameManager* manager = self.Get()) manager->OnSpaceDone(onDone);
+      alive->StartSpawn([self, load, onDone] {
+        if (GameManager* manager = self.Get()) manager->OnSpaceDone(load, onDone);
       });
     }
   }
   return true;
 }
 
-void GameManager::OnSpaceDone(const std::function<void()>& onDone) {
+void GameManager::OnSpaceDone(std::uint64_t load, const std::function<void()>& onDone) {
+  // The load's own completion, once: a pause and resume while the spaces drop has already moved
+  // the state on from Spawning, so the state cannot tell whether the load completed.
+  if (load != loadNumber_ || spawnCompleted_) return;
   const Game::GameRoot* root = Game::GameRoot::Ins();
-  if (root == nullptr || state_ != GameState::Spawning) return;
+  if (root == nullptr) return;
   for (const Game::SpawnSpace* space : root->LiveSpawnSpaces()) {
     if (!space->SpawnDone) return;
   }
-  state_ = GameState::Playing;
+  spawnCompleted_ = true;
+  // A pause taken during the drop stays until its resume.
+  if (state_ == GameState::Spawning) state_ = GameState::Playing;
   Engine::Log::Info("生成了 {} 个物体", allMatchObjects_.size());
   if (GetLinks().levelSpawned) GetLinks().levelSpawned();
   if (onDone) onDone();
@@ -167,6 +175,9 @@ void GameManager::OnSpaceDone(const std::function<void()>& onDone) {
 
 void GameManager::Clear() {
   state_ = GameState::Spawning;
+  // The drop of the level cleared here no longer completes anything.
+  ++loadNumber_;
+  spawnCompleted_ = false;
   Engine::Time::SetTimeScale(1.0f);
   if (rePosRoutine_) StopRoutine(rePosRoutine_);
   rePosRoutine_ = {};

@@ -12,6 +12,7 @@
 // What lies outside the game library (the sound player, the board page) is reached through
 // Links, set once for the process; the game module and the vibration default to the client's.
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -85,9 +86,10 @@ class GameManager final : public Singleton<GameManager> {
   // --- Levels ---
   // Clears the board, shuffles the level's kinds, replaces the spawn layout with
   // "SpawnSpaces/<SpawnSpaceName>", shares the kinds among its spaces and starts them. When every
-  // space is done: Playing, "生成了 {0} 个物体", the levelSpawned link, then onDone. False (error
-  // line, board left empty in Spawning) for a level without a record, a missing layout or no
-  // board root.
+  // space is done (once per load, whatever pauses and resumes came between): Playing unless
+  // paused, "生成了 {0} 个物体", the levelSpawned link, then onDone. False, with an error line and
+  // the board and Level() as they were, for a level without a record, a missing layout or no
+  // board root: those are checked before anything is cleared.
   bool LoadLevel(int level, std::function<void()> onDone = {});
   // Spawning, time scale 1, a running reposition cancelled, the table emptied, every listed
   // object back to the pool (hidden ones included), every spawn space cleared.
@@ -134,7 +136,8 @@ class GameManager final : public Singleton<GameManager> {
   void DisappearSameMatchObject();
   // Every settled table object to the slot of its index.
   void RefreshTablePositions();
-  void OnSpaceDone(const std::function<void()>& onDone);
+  // A space of the load numbered load has finished dropping.
+  void OnSpaceDone(std::uint64_t load, const std::function<void()>& onDone);
   bool PropsAllowed() const;
   Engine::Routine RePosRoutine();
   void ReDropHidden();
@@ -146,6 +149,10 @@ class GameManager final : public Singleton<GameManager> {
   std::vector<Game::TableModel::ItemId> sameMatchObjects_;
   Engine::Handle<DovelUtility::Pool> matchPool_;
   int level_ = 0;
+  // Counts the clears; a space's completion names the load it belongs to.
+  std::uint64_t loadNumber_ = 0;
+  // The current load has run its completion (Playing, the log line, levelSpawned, onDone).
+  bool spawnCompleted_ = false;
   bool isLock_ = false;
   Engine::RoutineHandle rePosRoutine_;
 };

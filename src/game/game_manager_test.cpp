@@ -49,7 +49,7 @@ TEST_F(GameManagerTest, ALevelDropsFromItsLayoutAndIsPlayedToAWin) {
   ASSERT_EQ(apples.size(), 3u);
   const Engine::Vector3 onScreen = camera_->WorldToScreenPoint(apples[0]->GetTransform().Position());
   script_.Tap({onScreen.x, onScreen.y});
-  runtime_.RunFrames(3, kFrame);
+  ASSERT_TRUE(StepUntil([&] { return apples[0]->State() != MatchState::Normal; }));
   EXPECT_EQ(apples[0]->State(), MatchState::OnFly);
   EXPECT_FALSE(apples[0]->Collider()->Enabled());
   EXPECT_EQ(vibrations_, (std::vector<std::pair<int, int>>{{10, 1}}));
@@ -195,6 +195,82 @@ TEST_F(GameManagerTest, BadLevelsAndMissingTemplatesAreLogged) {
   folder_.Write("MatchObjects/Gone.json", "{}");
   EXPECT_EQ(manager_->SpawnMatchObject(static_cast<MatchType>(99), true), nullptr);
   EXPECT_TRUE(log.Contains("99 Prefab not found."));
+}
+
+TEST_F(GameManagerTest, ARefusedLevelLeavesTheLevelInPlayAsItWas) {
+  enum class Missing { Record, Layout, BoardRoot };
+  const struct {
+    const char* name;
+    Missing missing;
+    const char* logged;
+  } cases[] = {{"no record", Missing::Record, "Level 2 has no record"},
+               {"no layout", Missing::Layout, "no spawn layout \"SpawnSpaces/Nowhere\""},
+               {"no board root", Missing::BoardRoot, "no GameRoot"}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    SetLevel({A, B});
+    LoadAndSettle();
+    Tap(*OfKind(A)[0]);
+    ASSERT_TRUE(StepUntil([&] { return NothingFlies(); }));
+    const std::vector<MatchObject*> before = manager_->AllMatchObjects();
+
+    // Level 2 is what the case lacks; level 1 stays the one in play.
+    if (each.missing != Missing::Record) {
+      level_.ID = 2;
+      if (each.missing == Missing::Layout) level_.SpawnSpaceName = "Nowhere";
+    }
+    Engine::SceneObject& board = root_->GetSceneObject();
+    const Engine::Handle<Engine::SceneObject> matchRoot = root_->MatchRoot;
+    const Engine::Handle<Engine::SceneObject> layoutRoot = root_->SpawnSpaceRoot;
+    if (each.missing == Missing::BoardRoot) Engine::DestroyImmediate(root_);
+    Engine::LogCapture log;
+    EXPECT_FALSE(manager_->LoadLevel(2));
+    EXPECT_TRUE(log.Contains(each.logged));
+
+    EXPECT_EQ(manager_->Level(), 1);
+    EXPECT_EQ(manager_->State(), GameState::Playing);
+    EXPECT_EQ(manager_->AllMatchObjects(), before);
+    EXPECT_EQ(manager_->TableState().Count(), 1);
+    for (const MatchObject* matchObject : before)
+      EXPECT_FALSE(matchObject->IsPooled());
+    if (each.missing != Missing::BoardRoot) {
+      EXPECT_EQ(root_->LiveSpawnSpaces().size(), 2u);
+    }
+
+    // The next case starts from a fresh board.
+    manager_->Clear();
+    if (each.missing == Missing::BoardRoot) {
+      root_ = board.AddComponent<GameRoot>();
+      root_->MatchRoot = matchRoot;
+      root_->SpawnSpaceRoot = layoutRoot;
+    }
+  }
+}
+
+TEST_F(GameManagerTest, APauseAndResumeWhileTheSpacesDropStillCompletesTheLoadOnce) {
+  SetLevel({A, B, A, B});
+  Engine::LogCapture log;
+  int done = 0;
+  ASSERT_TRUE(manager_->LoadLevel(1, [&] { ++done; }));
+  runtime_.Step(kFrame);
+  ASSERT_EQ(manager_->State(), GameState::Spawning);
+  ASSERT_FALSE(root_->LiveSpawnSpaces()[0]->SpawnDone) << "the drop finished before the pause";
+
+  manager_->PauseGame(true);
+  StepSeconds(0.5f);
+  EXPECT_EQ(done, 0) << "the drop went on while paused";
+  manager_->PauseGame(false);
+  ASSERT_TRUE(StepUntil([&] { return done > 0; }));
+  StepSeconds(1.0f);
+
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(spawnedReports_, 1);
+  const std::vector<Engine::LogLine> lines = log.Lines();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const Engine::LogLine& line) { return line.text == "生成了 12 个物体"; }),
+            1);
+  EXPECT_EQ(manager_->State(), GameState::Playing);
+  EXPECT_EQ(manager_->AllMatchObjects().size(), 12u);
 }
 
 TEST_F(GameManagerTest, PauseStopsTheGameClock) {

@@ -8,7 +8,8 @@ namespace Game {
 void LinkGameManager(GameClient::GameModule& module) {
   GameClient::GameModule::Links links = module.GetLinks();
   links.loadLevel = [](int level) {
-    if (GameManager* manager = GameManager::Ins()) manager->LoadLevel(level);
+    GameManager* manager = GameManager::Ins();
+    return manager != nullptr && manager->LoadLevel(level);
   };
   links.currentLevel = [moduleHandle = Engine::Handle<GameClient::GameModule>(&module)] {
     if (const GameManager* manager = GameManager::Ins()) return manager->Level();

@@ -4,12 +4,15 @@
 // the client from its start-up (with a fresh save folder, so progress starts at level 1) and the
 // level flow. Taps go through the screen: a visible object's centre is projected with the board
 // camera, and the pointer presses and releases there, so the event system and the physics
-// raycaster decide what was hit.
+// raycaster decide what was hit. The random source starts from a fixed seed, so every run drops
+// the same heap; a wait runs frames until its condition holds, within a generous deadline of
+// game time.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -26,6 +29,7 @@
 #include "engine/events/raycaster.h"
 #include "engine/input/input_scripted.h"
 #include "engine/input/input_state.h"
+#include "engine/math/random.h"
 #include "engine/object/transform.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/platform_screen.h"
@@ -60,8 +64,14 @@ inline const std::filesystem::path& SaveFolder() {
 class MenuWorld : public testing::Test {
  protected:
   static constexpr float kFrame = 1.0f / 60.0f;
+  // Game seconds a wait may take before it gives up: far beyond what any wait here needs.
+  static constexpr float kDeadline = 60.0f;
+  // A tap that has not sent its object off within this many game seconds missed it.
+  static constexpr float kTapDeadline = 1.0f;
+  static constexpr std::uint64_t kSeed = 20240611;
 
   MenuWorld() {
+    Engine::Random::Global().Seed(kSeed);
     const std::filesystem::path& folder = SaveFolder();
     for (const auto& entry : std::filesystem::directory_iterator(folder))
       std::filesystem::remove_all(entry.path());
@@ -84,6 +94,14 @@ class MenuWorld : public testing::Test {
 
   // "Menu", the client's start-up and the first level, as far as Playing.
   void StartGame() {
+    ASSERT_NO_FATAL_FAILURE(StartMenuAndClient());
+    flow_ = StartLevels(*client_);
+    ASSERT_NE(flow_, nullptr);
+    ASSERT_TRUE(WaitPlaying());
+  }
+
+  // "Menu" and the client, as far as the end of its start-up; no level is started.
+  void StartMenuAndClient() {
     runtime_.LoadScene("Menu");
     runtime_.Step(kFrame);
     ASSERT_NE(GameManager::Ins(), nullptr) << "the scene Menu has no game manager";
@@ -93,19 +111,17 @@ class MenuWorld : public testing::Test {
       ready = true;
     });
     ASSERT_NE(client_, nullptr);
-    ASSERT_TRUE(StepUntil([&] { return ready; }, 600)) << "the client did not start";
+    ASSERT_TRUE(StepUntil([&] { return ready; })) << "the client did not start";
     module_ = client_->Game();
     ASSERT_NE(module_, nullptr);
-    flow_ = StartLevels(*client_);
-    ASSERT_NE(flow_, nullptr);
-    ASSERT_TRUE(WaitPlaying());
   }
 
   GameManager& Manager() const { return *GameManager::Ins(); }
   Engine::Camera& BoardCamera() const { return *Engine::Camera::Main(); }
 
-  bool StepUntil(const std::function<bool()>& done, int maxFrames = 600) {
-    for (int frame = 0; frame < maxFrames; ++frame) {
+  // Runs frames until done holds; false when it still does not after deadlineSeconds of game time.
+  bool StepUntil(const std::function<bool()>& done, float deadlineSeconds = kDeadline) {
+    for (float waited = 0.0f; waited < deadlineSeconds; waited += kFrame) {
       if (done()) return true;
       runtime_.Step(kFrame);
     }
@@ -115,11 +131,18 @@ class MenuWorld : public testing::Test {
 
   // Every space has dropped, and the drops have had a moment to settle.
   bool WaitPlaying() {
-    if (!StepUntil([this] { return Manager().State() == Game::GameState::Playing; }, 1200)) return false;
+    if (!StepUntil([this] { return Manager().State() == Game::GameState::Playing; })) return false;
     StepSeconds(1.5f);
     return true;
   }
   bool NothingFlies() const { return !Manager().TableState().AnyFlying(); }
+  // Every vanished triple has shrunk away.
+  bool NoneVanishing() const {
+    const std::vector<Game::MatchObject*> all = Manager().AllMatchObjects();
+    return std::none_of(all.begin(), all.end(), [](const Game::MatchObject* matchObject) {
+      return matchObject->State() == Game::MatchState::Gone && !matchObject->IsPooled();
+    });
+  }
 
   // A level above the unlocked one, reached through the game module as a player who got there.
   bool PlayLevel(int level) {
@@ -155,8 +178,9 @@ class MenuWorld : public testing::Test {
     const std::optional<Engine::Vector2> point = VisiblePoint(matchObject);
     if (!point) return false;
     script_.Tap(*point);
-    runtime_.RunFrames(3, kFrame);
-    if (matchObject.State() == Game::MatchState::Normal) return false;
+    // A tap takes two frames (press, release); a miss is known long before this deadline.
+    if (!StepUntil([&] { return matchObject.State() != Game::MatchState::Normal; }, kTapDeadline))
+      return false;
     return StepUntil([this] { return NothingFlies(); });
   }
 
@@ -184,7 +208,7 @@ class MenuWorld : public testing::Test {
         }
       }
       if (!TapAndLand(*pick)) return false;
-      runtime_.RunFrames(20, kFrame);  // the triple's shrink
+      if (!StepUntil([this] { return NoneVanishing(); })) return false;
     }
     return StepUntil([this] { return Manager().State() == Game::GameState::End; }) &&
            Manager().TableState().IsEmpty();

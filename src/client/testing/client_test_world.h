@@ -1,7 +1,8 @@
 #pragma once
 // What the client's tests share: an engine runtime, a resources folder of their own holding
 // "Data" and an encrypted "ClientConfig", test cipher keys, and an emptied persistent folder.
-// Recorder modules note every call the client makes into them in one journal.
+// Recorder modules note every call the client makes into them in one journal. The random source
+// starts from a fixed seed, so what the modules draw from it is the same on every run.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -18,6 +19,7 @@
 #include "client/base_module.h"
 #include "client/client.h"
 #include "client/client_module_factories.h"
+#include "engine/math/random.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/preferences.h"
 #include "engine/resources/resources.h"
@@ -64,6 +66,7 @@ inline const std::filesystem::path& PersistentFolder() {
 class ClientTestWorld : public testing::Test {
  protected:
   ClientTestWorld() {
+    Engine::Random::Global().Seed(20240611);
     const auto* test = testing::UnitTest::GetInstance()->current_test_info();
     resources_ =
         std::filesystem::temp_directory_path() / ("client_resources_" + std::string(test->test_suite_name()) +

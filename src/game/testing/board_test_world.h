@@ -3,11 +3,14 @@
 // scripted input), physics, a temporary resources folder holding a box template per kind and a
 // two-space spawn layout, and a board built in code: a floor, the board root, a table of seven
 // anchors, the game manager, an event system and a camera looking down with a physics raycaster.
-// The game manager's links record what the game told the world outside it.
+// The game manager's links record what the game told the world outside it. The random source
+// starts from a fixed seed; a wait runs frames until its condition holds, within a generous
+// deadline of game time.
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,6 +22,7 @@
 #include "engine/events/pointer_event_data.h"
 #include "engine/input/input_scripted.h"
 #include "engine/input/input_state.h"
+#include "engine/math/random.h"
 #include "engine/object/transform.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_components.h"
@@ -50,8 +54,12 @@ inline constexpr std::string_view kTestLayout = R"({"template": {"name": "SpawnS
 class BoardTestWorld : public testing::Test {
  protected:
   static constexpr float kFrame = 1.0f / 60.0f;
+  // Game seconds a wait may take before it gives up: far beyond what any wait here needs.
+  static constexpr float kDeadline = 60.0f;
+  static constexpr std::uint64_t kSeed = 20240611;
 
   BoardTestWorld() {
+    Engine::Random::Global().Seed(kSeed);
     Engine::Screen::Reset();
     Engine::RegisterCoreComponents();
     Engine::RegisterPhysicsComponents();
@@ -132,8 +140,9 @@ class BoardTestWorld : public testing::Test {
       level_.MatchTypes.insert(level_.MatchTypes.end(), 3, kind);
   }
 
-  bool StepUntil(const std::function<bool()>& done, int maxFrames = 600) {
-    for (int frame = 0; frame < maxFrames; ++frame) {
+  // Runs frames until done holds; false when it still does not after deadlineSeconds of game time.
+  bool StepUntil(const std::function<bool()>& done, float deadlineSeconds = kDeadline) {
+    for (float waited = 0.0f; waited < deadlineSeconds; waited += kFrame) {
       if (done()) return true;
       runtime_.Step(kFrame);
     }

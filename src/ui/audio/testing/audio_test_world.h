@@ -1,7 +1,8 @@
 #pragma once
 // What the audio players' tests share: a runtime with a null audio device (its play record tells
 // what started), a preference store and a resources folder of the test's own, and tiny clips
-// written as WAV files so that paths load through Resources as the shipped ones do.
+// written as WAV files so that paths load through Resources as the shipped ones do. The random
+// source starts from a fixed seed, so a random pick of music is the same on every run.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -21,6 +22,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/null_audio_device.h"
+#include "engine/math/random.h"
 #include "engine/object/scene_object.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/preferences.h"
@@ -74,6 +76,7 @@ inline Engine::AudioSource& SourceOf(const AudioPlayer* player) {
 class AudioTestWorld : public testing::Test {
  protected:
   AudioTestWorld() {
+    Engine::Random::Global().Seed(20240611);
     std::filesystem::create_directories(resources_ / "Audio");
     Engine::Application::SetResourcesFolder(resources_);
     Engine::RegisterAudioClipLoaders();
