@@ -290,12 +290,19 @@ TEST_F(HttpManagerTest, DestroyingTheManagerAnswersAndAbortsItsPendingRequests) 
 TEST_F(HttpManagerTest, AThrowingCallbackDoesNotHoldUpTheOthers) {
   ASSERT_TRUE(server_.Running());
   Engine::LogCapture log;
+  int thrown = 0;
   Record second;
-  HttpManager::SimpleGet(server_.Url("/text"), [](const std::optional<std::string>&, Engine::WebRequest&) {
-    throw std::runtime_error("caller bug");
-  });
+  HttpManager::SimpleGet(server_.Url("/text"),
+                         [&thrown](const std::optional<std::string>&, Engine::WebRequest&) {
+                           ++thrown;
+                           throw std::runtime_error("caller bug");
+                         });
   HttpManager::SimpleGet(server_.Url("/text"), second.Response());
-  ASSERT_TRUE(RunUntil([&] { return !second.answers.empty(); }));
+  // The two transfers may finish in either order, in one frame or in two: wait for both.
+  ASSERT_TRUE(RunUntil([&] { return thrown > 0 && !second.answers.empty(); }));
+  EXPECT_EQ(thrown, 1);
+  ASSERT_EQ(second.answers.size(), 1u);
+  EXPECT_EQ(second.answers[0].body, "hello");
   EXPECT_EQ(HttpManager::Instance()->PendingCount(), 0u);
   EXPECT_TRUE(log.Contains("caller bug"));
 }
