@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/log.h"
+#include "engine/log_excerpt.h"
 #include "engine/platform/platform.h"
 #include "foundation/json/number_culture.h"
 #include "foundation/resources/u_resources.h"
@@ -124,7 +125,7 @@ LanguageEnum Localization::SystemLang() {
     // A build with a broken language file still starts, in the device's language.
     Engine::Log::Error(
         "[Localization] \"{}\" holds '{}', which names no language; the system language is used",
-        kLanguageFile, text);
+        kLanguageFile, Engine::ExcerptForLog(text));
   }
   const Engine::SystemLanguage system = Engine::Application::SystemLanguage();
   const LanguageEnum mapped = FromSystemLanguage(system);
