@@ -119,7 +119,8 @@ LanguageEnum Localization::SystemLang() {
     // Editors on Windows start a text file with a byte-order mark.
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     if (const std::optional<LanguageEnum> named = ParseLanguageEnum(text)) {
-      Engine::Log::Info("使用StreamingAsset中的语言:" + std::string(text) + " => " + LanguageName(*named));
+      Engine::Log::Info("使用StreamingAsset中的语言:" + Engine::ExcerptForLog(text) + " => " +
+                        LanguageName(*named));
       return *named;
     }
     // A build with a broken language file still starts, in the device's language.

@@ -80,7 +80,8 @@ TEST_F(LocalizationTest, SystemLangFromTheLanguageFile) {
     const char* logged;
   } cases[] = {
       {"zh", LanguageEnum::zh, "使用StreamingAsset中的语言:zh => zh"},
-      {"\xEF\xBB\xBFzht\n", LanguageEnum::zht, "=> zht"},
+      // blanks around the name are allowed, and escaped in the log line
+      {"\xEF\xBB\xBFzht\n", LanguageEnum::zht, "使用StreamingAsset中的语言:zht\\n => zht"},
       // A file that names no language must not stop the game: the device decides.
       {"Chinese", LanguageEnum::en, "names no language"},
       {"ZH", LanguageEnum::en, "names no language"},
