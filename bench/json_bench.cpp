@@ -1,12 +1,18 @@
 // Parse and write speed of the game's JSON model against RapidJSON (DOM) and nlohmann::json, on
-// three documents: a save file, a config table and a 1 MB mixed document. After the benchmark
-// table it prints MB/s side by side with the ratios to the other two libraries.
+// four documents: a save file, a config table, a 1 MB mixed document and a document of long
+// (15 to 17 digit) numbers. After the benchmark table it prints MB/s side by side with the ratios
+// to the other two libraries.
+//
+// Every speed is counted in bytes of the input document, for writing too: each library writes
+// its own number texts (ours at most 15 digits, the others up to 17), so dividing by each one's
+// output would give the shorter writer a lower speed for the same work.
 
 #include <benchmark/benchmark.h>
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -98,14 +104,40 @@ std::string MixedDocument(std::size_t size) {
   return text;
 }
 
+// Coordinates and rates as a physics or analytics dump holds them: doubles that need 15 to 17
+// significant digits, the costly case for number reading and writing.
+std::string LongNumberDocument(std::size_t size) {
+  std::mt19937_64 random(20240614);
+  std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+  std::uniform_int_distribution<int> exponent(-12, 12);
+  std::string text = "[";
+  char number[32];
+  int record = 0;
+  while (text.size() < size) {
+    text += record++ ? ",[" : "[";
+    for (int i = 0; i < 8; ++i) {
+      const double value = (random() % 2 ? -1 : 1) * mantissa(random) * std::pow(10.0, exponent(random));
+      // 15, 16 and 17 significant digits in turn: 17 is what a shortest-round-trip writer needs
+      // at most, 15 what ours writes.
+      std::snprintf(number, sizeof number, "%.*g", 15 + i % 3, value);
+      text += (i ? "," : "") + std::string(number);
+    }
+    text += "]";
+  }
+  text += "]";
+  return text;
+}
+
 struct Document {
   const char* name;
   std::string text;
 };
 
 const std::vector<Document>& Documents() {
-  static const std::vector<Document> documents = {
-      {"Save", SaveDocument()}, {"Table", TableDocument(300)}, {"Mixed", MixedDocument(1 << 20)}};
+  static const std::vector<Document> documents = {{"Save", SaveDocument()},
+                                                  {"Table", TableDocument(300)},
+                                                  {"Mixed", MixedDocument(1 << 20)},
+                                                  {"LongNumbers", LongNumberDocument(1 << 20)}};
   return documents;
 }
 
@@ -121,13 +153,11 @@ void ParseOurs(benchmark::State& state, const std::string& text) {
 
 void WriteOurs(benchmark::State& state, const std::string& text) {
   const JTokenPtr token = JToken::Parse(text);
-  std::size_t bytes = 0;
   for (auto _ : state) {
     std::string out = token->ToString();
-    bytes += out.size();
     benchmark::DoNotOptimize(out.data());
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 
 void ParseRapid(benchmark::State& state, const std::string& text) {
@@ -142,15 +172,13 @@ void ParseRapid(benchmark::State& state, const std::string& text) {
 void WriteRapid(benchmark::State& state, const std::string& text) {
   rapidjson::Document document;
   document.Parse(text.c_str(), text.size());
-  std::size_t bytes = 0;
   for (auto _ : state) {
     rapidjson::StringBuffer buffer;
     rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
     document.Accept(writer);
-    bytes += buffer.GetSize();
     benchmark::DoNotOptimize(buffer.GetString());
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 
 void ParseNlohmann(benchmark::State& state, const std::string& text) {
@@ -163,13 +191,11 @@ void ParseNlohmann(benchmark::State& state, const std::string& text) {
 
 void WriteNlohmann(benchmark::State& state, const std::string& text) {
   const nlohmann::json json = nlohmann::json::parse(text);
-  std::size_t bytes = 0;
   for (auto _ : state) {
     std::string out = json.dump();
-    bytes += out.size();
     benchmark::DoNotOptimize(out.data());
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 
 struct Library {
@@ -213,7 +239,7 @@ void PrintSummary(const std::map<std::string, double>& speeds) {
       const double rapid = speedOf(prefix + "RapidJSON");
       const double nlohmann = speedOf(prefix + "nlohmann");
       if (ours == 0 && rapid == 0 && nlohmann == 0) continue;
-      std::printf("%-14s %10.1f %10.1f %10.1f %12.2f %12.2f\n",
+      std::printf("%-18s %10.1f %10.1f %10.1f %12.2f %12.2f\n",
                   (std::string(operation) + " " + document.name).c_str(), ours, rapid, nlohmann,
                   rapid > 0 ? ours / rapid : 0.0, nlohmann > 0 ? ours / nlohmann : 0.0);
     }
@@ -233,8 +259,10 @@ int main(int argc, char** argv) {
       }
     }
   }
-  std::printf("Documents: Save %zu bytes, Table %zu bytes, Mixed %zu bytes\n", Documents()[0].text.size(),
-              Documents()[1].text.size(), Documents()[2].text.size());
+  std::printf("Documents:");
+  for (const Document& document : Documents())
+    std::printf(" %s %zu bytes", document.name, document.text.size());
+  std::printf(" (speeds in input bytes, for writing too)\n");
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   SummaryReporter reporter;

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <vector>
 
+#include "engine/log_excerpt.h"
+
 namespace Engine {
 namespace {
 
@@ -95,15 +97,6 @@ std::vector<std::string_view> SplitTabs(std::string_view line) {
   }
 }
 
-// Printable for a log line, whatever bytes a damaged file holds.
-std::string Printable(std::string_view text) {
-  std::string out(text.substr(0, 40));
-  for (char& c : out) {
-    if (c < 0x20 || c == 0x7f) c = '?';
-  }
-  return out;
-}
-
 ParsedPreferences Damaged(std::size_t lineNumber, std::string_view what) {
   return ParsedPreferences{std::nullopt, fmt::format("line {}: {}", lineNumber, what)};
 }
@@ -151,7 +144,8 @@ ParsedPreferences ParsePreferences(std::string_view text) {
 
     if (ended) return Damaged(lineNumber, "text after the closing line");
     if (lineNumber == 1) {
-      if (line != kHeader) return Damaged(lineNumber, fmt::format("unknown header \"{}\"", Printable(line)));
+      if (line != kHeader)
+        return Damaged(lineNumber, fmt::format("unknown header \"{}\"", ExcerptForLog(line)));
       continue;
     }
     const std::vector<std::string_view> fields = SplitTabs(line);

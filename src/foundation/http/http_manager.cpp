@@ -9,6 +9,7 @@
 #include "engine/runtime.h"
 #include "engine/safe_invoke.h"
 #include "engine/time/time.h"
+#include "engine/web/web_url.h"
 
 namespace TavPlugin::Http {
 
@@ -75,13 +76,13 @@ void HttpManager::Queue(std::unique_ptr<Engine::WebRequest> request, OnHttpRespo
                         OnProgress onProgress, float timeOut) {
   if (!std::isfinite(timeOut)) {
     Engine::Log::Error("[HttpManager] Time-out {} for {} is not a number of seconds; none is used", timeOut,
-                       request->Url());
+                       Engine::UrlForLog(request->Url()));
     timeOut = 0.0f;
   }
   HttpManager* manager = Ins();
   if (manager == nullptr) {
     // No frame will ever come to answer it: say so now rather than never.
-    Engine::Log::Error("[HttpManager] No engine runtime; {} is not sent", request->Url());
+    Engine::Log::Error("[HttpManager] No engine runtime; {} is not sent", Engine::UrlForLog(request->Url()));
     HttpRequest unsent(std::move(request), std::move(onResponse), std::move(onProgress), 0.0f, timeOut);
     Answer(unsent, std::string(kNoRuntimeError));
     return;

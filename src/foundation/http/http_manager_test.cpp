@@ -4,6 +4,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <cmath>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -289,14 +290,43 @@ TEST_F(HttpManagerTest, DestroyingTheManagerAnswersAndAbortsItsPendingRequests) 
 TEST_F(HttpManagerTest, AThrowingCallbackDoesNotHoldUpTheOthers) {
   ASSERT_TRUE(server_.Running());
   Engine::LogCapture log;
+  int thrown = 0;
   Record second;
-  HttpManager::SimpleGet(server_.Url("/text"), [](const std::optional<std::string>&, Engine::WebRequest&) {
-    throw std::runtime_error("caller bug");
-  });
+  HttpManager::SimpleGet(server_.Url("/text"),
+                         [&thrown](const std::optional<std::string>&, Engine::WebRequest&) {
+                           ++thrown;
+                           throw std::runtime_error("caller bug");
+                         });
   HttpManager::SimpleGet(server_.Url("/text"), second.Response());
-  ASSERT_TRUE(RunUntil([&] { return !second.answers.empty(); }));
+  // The two transfers may finish in either order, in one frame or in two: wait for both.
+  ASSERT_TRUE(RunUntil([&] { return thrown > 0 && !second.answers.empty(); }));
+  EXPECT_EQ(thrown, 1);
+  ASSERT_EQ(second.answers.size(), 1u);
+  EXPECT_EQ(second.answers[0].body, "hello");
   EXPECT_EQ(HttpManager::Instance()->PendingCount(), 0u);
   EXPECT_TRUE(log.Contains("caller bug"));
+}
+
+// The game's requests carry the device id, account names and passwords in their queries.
+TEST_F(HttpManagerTest, LogsUrlsWithoutTheirSecrets) {
+  ASSERT_TRUE(server_.Running());
+  Engine::LogCapture log;
+  Record record;
+  HttpManager::Get(server_.Url("/text?udid=device-secret&pwd=hunter2"), record.Response(), nullptr, NAN);
+  ASSERT_TRUE(RunUntil([&] { return !record.answers.empty(); }));
+  EXPECT_TRUE(log.Contains("is not a number of seconds"));
+  EXPECT_TRUE(log.Contains("/text?udid=*&pwd=*"));
+  EXPECT_FALSE(log.Contains("device-secret"));
+  EXPECT_FALSE(log.Contains("hunter2"));
+}
+
+TEST(HttpManagerWithoutRuntimeTest, LogsTheUnsentUrlWithoutItsSecrets) {
+  Engine::LogCapture log;
+  HttpManager::SimpleGet("http://player:hunter2@127.0.0.1:9/login?udid=device-secret", nullptr);
+  EXPECT_TRUE(log.Contains("is not sent"));
+  EXPECT_TRUE(log.Contains("http://*@127.0.0.1:9/login?udid=*"));
+  EXPECT_FALSE(log.Contains("device-secret"));
+  EXPECT_FALSE(log.Contains("hunter2"));
 }
 
 TEST(HttpManagerWithoutRuntimeTest, AnswersAtOnceWithAnError) {

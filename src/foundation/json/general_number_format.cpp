@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string_view>
 
 namespace TavPlugin::Data::Json {
@@ -66,12 +67,14 @@ DecimalDigits RoundSignificant(T magnitude, int precision) {
   // The shortest round-trip digits are already the answer when they are no longer than the
   // precision and lie within half a step of the precision grid. For normal doubles at 15 digits
   // their spacing guarantees it; for normal floats it holds below a leading digit of 8 and is
-  // checked above that.
+  // checked above that. A lone "1" may be a value just below that power of ten (9.99999944e27
+  // has the shortest digits 1e28), whose leading digit is really a 9: checked as well.
   auto shortest = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific);
   DecimalDigits value = SplitScientific(text, shortest.ptr);
+  const bool mayBeBelowAPowerOfTen = value.count == 1 && value.digits[0] == '1';
   // Subnormal values are spaced more coarsely than their digits suggest: never short-cut them.
   if (std::isnormal(magnitude) && value.count <= precision &&
-      (sizeof(T) == sizeof(double) || value.digits[0] <= '7' ||
+      (sizeof(T) == sizeof(double) || (value.digits[0] <= '7' && !mayBeBelowAPowerOfTen) ||
        WithinHalfStep(magnitude, value, precision))) {
     TrimTrailingZeros(value);
     return value;
@@ -102,6 +105,23 @@ DecimalDigits RoundSignificant(T magnitude, int precision) {
   return value;
 }
 
+// The largest doubles (1.7976931348623151e308 up to the maximum) round at 15 digits to
+// 1.79769313486232E+308, which lies above the maximum: a reader overflows on that text instead of
+// getting a double back. They take the largest 15-digit text within the range instead, one step
+// lower, so that every finite double that is written reads back as a double.
+template <typename T>
+void KeepWithinTheRange(DecimalDigits& rounded, int precision) {
+  if (rounded.exponent != std::numeric_limits<T>::max_exponent10) return;
+  char text[128];
+  const auto end = std::to_chars(text, text + sizeof text, std::numeric_limits<T>::max(),
+                                 std::chars_format::scientific, precision + 5);
+  DecimalDigits largest = SplitScientific(text, end.ptr);
+  largest.count = precision;  // cut, not rounded: below the maximum
+  TrimTrailingZeros(largest);
+  const std::string_view digits(rounded.digits, static_cast<std::size_t>(rounded.count));
+  if (digits > std::string_view(largest.digits, static_cast<std::size_t>(largest.count))) rounded = largest;
+}
+
 // Writes the text into `out` (room for 32 characters) and returns its length.
 template <typename T>
 std::size_t FormatGeneral(char* out, T value, int precision, char decimalSeparator) {
@@ -114,7 +134,8 @@ std::size_t FormatGeneral(char* out, T value, int precision, char decimalSeparat
   if (value == 0) return put(0, "0");
   std::size_t n = 0;
   if (value < 0) out[n++] = '-';
-  const DecimalDigits d = RoundSignificant(std::fabs(value), precision);
+  DecimalDigits d = RoundSignificant(std::fabs(value), precision);
+  KeepWithinTheRange<T>(d, precision);
   const int e = d.exponent;
   const auto digits = [&d](int from, int to) {
     return std::string_view(d.digits + from, static_cast<std::size_t>(to - from));

@@ -4,6 +4,9 @@
 // -5 and the digit count (both exclusive), else "1.5E-06" / "1E+07" (sign always, two exponent
 // digits at least); no trailing zeros. Non-finite values give "NaN", "Infinity" and "-Infinity",
 // zero of either sign "0". Only the decimal separator varies between cultures.
+// One exception: the doubles from 1.7976931348623151e308 up to the largest would round to
+// 1.79769313486232E+308, a text above the double range that no reader takes back as a double;
+// they give 1.79769313486231E+308, cut rather than rounded.
 
 #include <cstddef>
 #include <string>

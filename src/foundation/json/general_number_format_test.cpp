@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -83,6 +84,72 @@ TEST(GeneralNumberFormat, FloatsNearPowersOfTwoAndTiesMatchTheExactRounding) {
     const float value = static_cast<float>(integer);
     EXPECT_EQ(FormatGeneralNumber(value, '.'), ReferenceGeneral(value, kFloatSignificantDigits)) << integer;
   }
+}
+
+// Just below a power of ten the shortest digits are "1" of the next decade, while the value
+// itself, rounded to the precision, may still be 9.99...: both must come out as the exact
+// rounding says.
+struct PowerOfTenCase {
+  float value;
+  const char* text;
+};
+
+TEST(GeneralNumberFormat, FloatsNextToPowersOfTenKeepTheirOwnDecade) {
+  const PowerOfTenCase cases[] = {
+      // the float nearest 1e28: its shortest digits "1E+28" are 5.6e20 away, beyond half a step
+      {9.99999944e27f, "9.999999E+27"},
+      {9.99999826e27f, "9.999998E+27"},
+      {1.00000006e28f, "1E+28"},
+      // here the shortest digits are also the rounded ones
+      {9.99999968e37f, "1E+38"},
+      {9.99999989e26f, "1E+27"},
+      {9.99999975e-6f, "1E-05"},
+      {9.99999884e-6f, "9.999999E-06"},
+      {9.99999914e26f, "9.999999E+26"},
+      {9999999.0f, "9999999"},
+      {1e7f, "1E+07"},
+  };
+  for (const PowerOfTenCase& c : cases) {
+    EXPECT_EQ(FormatGeneralNumber(c.value, '.'), c.text) << c.text;
+    EXPECT_EQ(FormatGeneralNumber(-c.value, '.'), std::string("-") + c.text) << c.text;
+  }
+}
+
+TEST(GeneralNumberFormat, NumbersAroundPowersOfTenMatchTheExactRounding) {
+  for (int exponent = -45; exponent <= 38; ++exponent) {
+    float value = static_cast<float>(std::pow(10.0, exponent));
+    for (int i = 0; i < 4; ++i)
+      value = std::nextafter(value, 0.0f);
+    for (int i = 0; i < 9; ++i, value = std::nextafter(value, INFINITY)) {
+      if (!std::isfinite(value) || value == 0) continue;
+      EXPECT_EQ(FormatGeneralNumber(value, '.'), ReferenceGeneral(value, kFloatSignificantDigits))
+          << "float " << value;
+    }
+  }
+  for (int exponent = -323; exponent <= 308; ++exponent) {
+    double value = std::pow(10.0, exponent);
+    for (int i = 0; i < 4; ++i)
+      value = std::nextafter(value, 0.0);
+    for (int i = 0; i < 9; ++i, value = std::nextafter(value, INFINITY)) {
+      if (!std::isfinite(value) || value == 0) continue;
+      EXPECT_EQ(FormatGeneralNumber(value, '.'), ReferenceGeneral(value, kDoubleSignificantDigits))
+          << "double " << value;
+    }
+  }
+}
+
+// Rounded to 15 digits they would give 1.79769313486232E+308, above the largest double, which no
+// reader can take back as a double.
+TEST(GeneralNumberFormat, TheLargestDoublesStayBelowTheDoubleRange) {
+  int values = 0;
+  for (double value = std::numeric_limits<double>::max(); value >= 1.7976931348623151e308;
+       value = std::nextafter(value, 0.0), ++values) {
+    EXPECT_EQ(FormatGeneralNumber(value, '.'), "1.79769313486231E+308") << values;
+    EXPECT_EQ(FormatGeneralNumber(-value, ','), "-1,79769313486231E+308") << values;
+  }
+  EXPECT_EQ(values, 4);
+  EXPECT_EQ(FormatGeneralNumber(1.7976931348623149e308, '.'), "1.79769313486231E+308");
+  EXPECT_EQ(FormatGeneralNumber(1.797693134862304e308, '.'), "1.7976931348623E+308");
 }
 
 TEST(GeneralNumberFormat, DoublesMatchTheExactRounding) {

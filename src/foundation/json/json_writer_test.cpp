@@ -53,6 +53,8 @@ INSTANTIATE_TEST_SUITE_P(Examples, WrittenFloat,
                                          // an exact half at the eighth digit rounds away from zero
                                          FloatCase{10000005.0f, "1.000001E+07"},
                                          FloatCase{8589934592.0f, "8.589935E+09"},
+                                         // just below a power of ten, whose digits are shorter
+                                         FloatCase{9.99999944e27f, "9.999999E+27"},
                                          FloatCase{std::numeric_limits<float>::quiet_NaN(), "null"},
                                          FloatCase{std::numeric_limits<float>::infinity(), "null"},
                                          FloatCase{-std::numeric_limits<float>::infinity(), "null"}));
@@ -77,6 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
                     DoubleCase{1000000000000005.0, "1.00000000000001E+15"},
                     DoubleCase{2.0 / 3.0, "0.666666666666667"}, DoubleCase{1e-300, "1E-300"},
                     DoubleCase{0.0001, "0.0001"}, DoubleCase{0.00001, "1E-05"},
+                    // rounded down: 1.79769313486232E+308 would lie above the largest double
+                    DoubleCase{std::numeric_limits<double>::max(), "1.79769313486231E+308"},
                     DoubleCase{std::numeric_limits<double>::quiet_NaN(), "null"}));
 
 struct StringCase {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "foundation/json/json.h"
 
 namespace TavPlugin::Data::Json {
@@ -36,6 +39,22 @@ TEST(RoundTrip, FloatTypingSurvives) {
   EXPECT_NE(std::dynamic_pointer_cast<JDouble>((*again)[1]), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<JInt>((*again)[2]), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<JLong>((*again)[3]), nullptr);
+}
+
+TEST(RoundTrip, TheLargestDoublesReadBackAsDoubles) {
+  auto array = std::make_shared<JArray>();
+  for (double value = std::numeric_limits<double>::max(); value >= 1.797693134862314e308;
+       value = std::nextafter(value, 0.0)) {
+    array->Add(value);
+    array->Add(-value);
+  }
+  const auto again = JArray::Parse(array->ToString());
+  ASSERT_EQ(again->Count(), array->Count());
+  for (int i = 0; i < again->Count(); ++i) {
+    const auto number = std::dynamic_pointer_cast<JDouble>((*again)[i]);
+    ASSERT_NE(number, nullptr) << (*again)[i]->ToString();
+    EXPECT_DOUBLE_EQ(std::fabs(number->Value()), 1.79769313486231e308);
+  }
 }
 
 TEST(RoundTrip, NonFiniteNumbersAreWrittenAsNull) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/log.h"
+#include "engine/log_excerpt.h"
 #include "engine/platform/platform.h"
 #include "foundation/json/number_culture.h"
 #include "foundation/resources/u_resources.h"
@@ -118,13 +119,14 @@ LanguageEnum Localization::SystemLang() {
     // Editors on Windows start a text file with a byte-order mark.
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     if (const std::optional<LanguageEnum> named = ParseLanguageEnum(text)) {
-      Engine::Log::Info("使用StreamingAsset中的语言:" + std::string(text) + " => " + LanguageName(*named));
+      Engine::Log::Info("使用StreamingAsset中的语言:" + Engine::ExcerptForLog(text) + " => " +
+                        LanguageName(*named));
       return *named;
     }
     // A build with a broken language file still starts, in the device's language.
     Engine::Log::Error(
         "[Localization] \"{}\" holds '{}', which names no language; the system language is used",
-        kLanguageFile, text);
+        kLanguageFile, Engine::ExcerptForLog(text));
   }
   const Engine::SystemLanguage system = Engine::Application::SystemLanguage();
   const LanguageEnum mapped = FromSystemLanguage(system);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "engine/log_excerpt.h"
 #include "engine/platform/platform.h"
 #include "foundation/json/number_culture.h"
 #include "foundation/localization/localization_test_support.h"
@@ -79,7 +80,8 @@ TEST_F(LocalizationTest, SystemLangFromTheLanguageFile) {
     const char* logged;
   } cases[] = {
       {"zh", LanguageEnum::zh, "使用StreamingAsset中的语言:zh => zh"},
-      {"\xEF\xBB\xBFzht\n", LanguageEnum::zht, "=> zht"},
+      // blanks around the name are allowed, and escaped in the log line
+      {"\xEF\xBB\xBFzht\n", LanguageEnum::zht, "使用StreamingAsset中的语言:zht\\n => zht"},
       // A file that names no language must not stop the game: the device decides.
       {"Chinese", LanguageEnum::en, "names no language"},
       {"ZH", LanguageEnum::en, "names no language"},
@@ -93,6 +95,31 @@ TEST_F(LocalizationTest, SystemLangFromTheLanguageFile) {
   // A downloaded "language" replaces the shipped file.
   env.Download("language", "jp");
   EXPECT_EQ(Localization::SystemLang(), LanguageEnum::jp);
+}
+
+TEST_F(LocalizationTest, ABrokenLanguageFileIsQuotedShortOnOneLine) {
+  Engine::Application::SetSystemLanguage(SystemLanguage::English);
+  // Say, a save file copied over it by mistake: binary, with line breaks, 20 KB.
+  std::string contents = "PK\x03\x04\n\x1b[2J";
+  while (contents.size() < 20000)
+    contents +=
+        "\xFF\xFE"
+        "broken line\r\n";
+  env.WriteBuiltIn("StreamingAssets/language.txt", contents);
+  Engine::LogCapture log;
+  EXPECT_EQ(Localization::SystemLang(), LanguageEnum::en);
+  bool found = false;
+  for (const Engine::LogLine& line : log.Lines()) {
+    if (line.text.find("names no language") == std::string::npos) continue;
+    found = true;
+    EXPECT_LT(line.text.size(), 2 * Engine::kLogExcerptBytes + 200) << line.text;
+    EXPECT_EQ(line.text.find_first_of("\n\r\x1b"), std::string::npos) << line.text;
+    EXPECT_NE(line.text.find("PK\\u0003\\u0004\\n\\u001B[2J\\xFF\\xFEbroken line"), std::string::npos)
+        << line.text;
+    EXPECT_NE(line.text.find("(" + std::to_string(contents.size()) + " bytes)"), std::string::npos)
+        << line.text;
+  }
+  EXPECT_TRUE(found);
 }
 
 TEST_F(LocalizationTest, SettingTheLanguageInstallsItsCulture) {

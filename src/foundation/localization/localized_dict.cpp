@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/log.h"
+#include "engine/log_excerpt.h"
 #include "engine/resources/text_asset.h"
 #include "foundation/json/json_exception.h"
 #include "foundation/json/json_reader.h"
@@ -52,14 +53,14 @@ void LocalizedDict::Load(std::string_view resourceName) {
     ReadTexts(resource->Text(), [this](const std::string& key, std::string value) {
       const auto [entry, added] = dict_.try_emplace(key, std::move(value));
       if (!added) {
-        Engine::Log::Error("发现重复的key" + key + ",将替换该key对应的值");
+        Engine::Log::Error("发现重复的key" + Engine::ExcerptForLog(key) + ",将替换该key对应的值");
         entry->second = std::move(value);
       }
     });
   } catch (const std::exception& error) {
     // The texts before the fault stay: a half-read dictionary shows more than none.
     Engine::Log::Error("[LocalizedDict] The text dictionary '{}' is broken, reading stopped: {}",
-                       resourceName, error.what());
+                       resourceName, Engine::ExcerptForLog(error.what()));
   }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "engine/log_excerpt.h"
 #include "foundation/localization/l_string.h"
 #include "foundation/localization/localization_test_support.h"
 #include "foundation/localization/localized_util.h"
@@ -109,6 +110,27 @@ TEST_F(LocalizedDictTest, ARepeatedKeyInsideOneFileIsReportedToo) {
   LocalizedDict::Ins().Load("Twice");
   EXPECT_EQ(LocalizedUtil::T("KEY"), "second");
   EXPECT_TRUE(log.Contains("发现重复的keyKEY"));
+}
+
+// A dictionary is a file anyone may edit by hand: what the log quotes from it stays one short line.
+TEST_F(LocalizedDictTest, WhatTheLogQuotesFromADictionaryStaysShortOnOneLine) {
+  const std::string longKey = "KEY\n" + std::string(5000, 'k');
+  const std::string keyInJson = "\"KEY\\n" + std::string(5000, 'k') + "\"";
+  env.WriteBuiltIn("Twice.json", "{" + keyInJson + ": \"a\", " + keyInJson + ": \"b\"}");
+  env.WriteBuiltIn("Broken.json", "{" + keyInJson + ": 3}");
+  Engine::LogCapture log;
+  LocalizedDict::Ins().Load("Twice");
+  LocalizedDict::Ins().Load("Broken");
+  int quoted = 0;
+  for (const Engine::LogLine& line : log.Lines()) {
+    if (line.text.find("KEY") == std::string::npos) continue;
+    ++quoted;
+    EXPECT_LT(line.text.size(), 2 * Engine::kLogExcerptBytes + 200) << line.text;
+    EXPECT_EQ(line.text.find('\n'), std::string::npos) << line.text;
+    EXPECT_NE(line.text.find("KEY\\nkkk"), std::string::npos) << line.text;
+  }
+  EXPECT_EQ(quoted, 2);
+  EXPECT_TRUE(LocalizedDict::Ins().Dict().contains(longKey));
 }
 
 TEST(LocalizedUtilTest, LineBreaksAndScripts) {
