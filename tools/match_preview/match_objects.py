@@ -841,18 +841,23 @@ def Clock():
 
 @kind(13)
 def HoneyJar():
-    # A squat honey pot: a round amber jar, a small wooden lid with a knob, a cream label band
-    # with a honeycomb cell, and honey running down from under the lid.
-    body = [[0, -0.34], [0.26, -0.34], [0.34, -0.3], [0.395, -0.19], [0.41, -0.07], [0.385, 0.05],
-            [0.32, 0.13], [0.23, 0.18], [0.2, 0.2], [0, 0.2]]
-    wood, honey = "#9A6230", "#FFBE2E"
-    parts = [part("lathe", "#E8921A", profile=body, segments=28),
-             part("cylinder", wood, radius=0.235, topRadius=0.215, height=0.07, segments=28,
-                  position=[0, 0.235, 0]),
-             part("torus", "#7A4A22", radius=0.225, tubeRadius=0.016, segments=28, tubeSegments=6,
+    # A honey jar: straight amber sides under a dark wooden lid with a pale dipper standing out of
+    # it, a wide cream label with a honeycomb cell, and honey running down from under the lid.
+    # The label, the lid and the dipper keep it from passing for an orange ball on its side.
+    body = [[0, -0.34], [0.3, -0.34], [0.36, -0.31], [0.385, -0.24], [0.39, -0.1], [0.38, 0.04],
+            [0.34, 0.12], [0.26, 0.18], [0.22, 0.2], [0, 0.2]]
+    wood, dipper, honey = "#6E4220", "#D9A25A", "#FFBE2E"
+    lean = math.radians(22)
+    stick = [math.sin(lean), math.cos(lean), 0]
+    foot = [0.06, 0.27, 0]
+    parts = [part("lathe", "#EE9A1C", profile=body, segments=24),
+             part("cylinder", wood, radius=0.255, topRadius=0.235, height=0.09, segments=24,
+                  position=[0, 0.245, 0]),
+             part("torus", "#553217", radius=0.245, tubeRadius=0.018, segments=24, tubeSegments=6,
                   position=[0, 0.205, 0]),
-             part("sphere", wood, radius=0.06, segments=12, rings=6, scale=[1, 0.7, 1],
-                  position=[0, 0.285, 0])]
+             part("cylinder", dipper, radius=0.028, height=0.26, segments=8,
+                  position=add(foot, stick, 0.13), rotation=turn_y_to(stick)),
+             part("sphere", dipper, radius=0.045, segments=10, rings=6, position=add(foot, stick, 0.27))]
 
     def on_body(y, phi, lift):
         rr, slope = lathe_surface(body, y)
@@ -860,14 +865,14 @@ def HoneyJar():
         return add([rr * math.sin(phi), y, rr * math.cos(phi)], normal, lift), normal, slope
 
     # The label: a band following the body's curve.
-    band = [[lathe_surface(body, y)[0] + 0.008, y] for y in (-0.2, -0.14, -0.07, -0.02)]
-    parts.append(part("lathe", "#FBE6B2", profile=band, segments=28))
-    pos, normal, _ = on_body(-0.11, math.pi, 0.012)
-    parts.append(part("cylinder", "#D9820F", radius=0.055, height=0.012, segments=6, position=pos,
+    band = [[lathe_surface(body, y)[0] + 0.008, y] for y in (-0.27, -0.2, -0.1, 0.0, 0.03)]
+    parts.append(part("lathe", "#FFF1CC", profile=band, segments=24))
+    pos, normal, _ = on_body(-0.12, math.pi, 0.012)
+    parts.append(part("cylinder", "#E08A12", radius=0.08, height=0.012, segments=6, position=pos,
                       rotation=frame_rotation([1, 0, 0], normal)))
     # Honey over the shoulder, and drips of it running down the front.
     coat = [[lathe_surface(body, y)[0] + 0.012, y] for y in (0.2, 0.18, 0.15, 0.12, 0.09)]
-    parts.append(part("lathe", honey, profile=coat, segments=28))
+    parts.append(part("lathe", honey, profile=coat, segments=24))
     for phi, end in ((math.pi - 0.8, 0.0), (math.pi - 0.3, -0.1), (math.pi + 0.2, -0.02),
                      (math.pi + 0.65, 0.03)):
         steps = 3
