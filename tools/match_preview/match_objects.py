@@ -144,6 +144,9 @@ def apple_body(color, stem, leaf):
              position=[0.01, 0.42, 0], rotation=[0, 0, -12]),
         part("ellipsoid", leaf, radii=[0.15, 0.018, 0.07], segments=12, rings=6,
              position=[0.13, 0.46, 0.0], rotation=[0, 20, 28]),
+        # The dry calyx in the dimple underneath: an apple lying upside down is still an apple.
+        part("star", stem, points=5, outerRadius=0.07, innerRadius=0.03, depth=0.03,
+             position=[0, -0.37, 0], rotation=[90, 0, 0]),
     ]
 
 
@@ -619,6 +622,15 @@ def Mushroom():
              part("lathe", "#F4EEDC", profile=stem, segments=18),
              part("cylinder", "#F4EEDC", radius=0.16, topRadius=0.12, height=0.05, segments=16,
                   position=[0, -0.14, 0])]
+    # Pale gills under the cap, so that a mushroom on its side or upside down shows them round
+    # its stem rather than a red disc.
+    gills = [[0.13, 0.024], [0.2, 0.02], [0.39, -0.016], [0.396, -0.03], [0.2, 0.008], [0.13, 0.016]]
+    parts.append(part("lathe", "#EFE1C6", profile=gills, segments=28))
+    for i in range(16):
+        phi = 2 * math.pi * i / 16
+        parts.append(part("box", "#CDB48E", size=[0.008, 0.008, 0.19],
+                          position=[0.3 * math.sin(phi), -0.016, 0.3 * math.cos(phi)],
+                          rotation=[11, math.degrees(phi), 0]))
     # White spots on the red cap.
     for theta, phi, size in [(0.0, 0, 0.08), (0.6, 0.3, 0.07), (0.6, 2.4, 0.07), (0.65, 4.4, 0.07),
                              (1.05, 1.2, 0.06), (1.05, 3.3, 0.06), (1.0, 5.4, 0.06), (1.15, 0.2, 0.05)]:
