@@ -247,17 +247,35 @@ def Orange():
 
 @kind(16)
 def Mango():
-    return [
-        part("ellipsoid", "#F7B731", radii=[0.46, 0.3, 0.3], segments=26, rings=12,
-             rotation=[0, 0, 12]),
-        # The red blush of a ripe mango on its upper side, and the green near the stalk.
-        part("ellipsoid", "#E8552F", radii=[0.34, 0.25, 0.31], segments=22, rings=10,
-             position=[0.1, 0.08, 0.0], rotation=[0, 0, 30]),
-        part("ellipsoid", "#8DB33A", radii=[0.15, 0.17, 0.2], segments=14, rings=8,
-             position=[-0.34, 0.06, 0], rotation=[0, 0, 12]),
-        part("cylinder", "#5B3A1E", radius=0.025, height=0.1, segments=8,
-             position=[-0.42, 0.14, 0], rotation=[0, 0, 40]),
-    ], hull_collider()
+    # An oval, slightly flattened fruit that ripens from a green stalk end through yellow to a red
+    # tip, the blend all round it, so that from any side it is not a plain orange ball.
+    profile = [[0, -0.46], [0.15, -0.42], [0.24, -0.3], [0.29, -0.13], [0.3, 0.04], [0.28, 0.2],
+               [0.22, 0.33], [0.12, 0.43], [0, 0.46]]
+    # Colour stops along the axis; narrow bands between them make a smooth enough blend.
+    stops = [(-0.46, (0.88, 0.27, 0.17)), (-0.2, (0.94, 0.48, 0.16)), (0.05, (0.97, 0.76, 0.2)),
+             (0.24, (0.77, 0.75, 0.23)), (0.46, (0.5, 0.67, 0.22))]
+
+    def colour_at(y):
+        for (y0, c0), (y1, c1) in zip(stops, stops[1:]):
+            if y0 <= y <= y1:
+                t = (y - y0) / (y1 - y0)
+                return [round(a + (b - a) * t, 3) for a, b in zip(c0, c1)]
+        return list(stops[-1][1])
+    # The fruit's axis, stalk end up, turned to lie along X with the stalk end a little raised.
+    turn = [0, 0, 78]
+    parts = []
+    count = 10
+    for i in range(count):
+        low, high = -0.46 + 0.92 * i / count, -0.46 + 0.92 * (i + 1) / count
+        band = [[lathe_surface(profile, low)[0], low]]
+        band += [p for p in profile if low < p[1] < high]
+        band.append([lathe_surface(profile, high)[0], high])
+        parts.append(part("lathe", colour_at((low + high) / 2), profile=band, segments=20, caps=False,
+                          rotation=turn, scale=[1, 1, 0.86]))
+    stalk_end = rotate(turn, [0, 0.46, 0])
+    parts.append(part("cylinder", "#5B3A1E", radius=0.025, height=0.1, segments=8,
+                      position=add(stalk_end, normalize(stalk_end), 0.03), rotation=[0, 0, 60]))
+    return parts, hull_collider()
 
 
 @kind(10)
@@ -853,9 +871,9 @@ def Clock():
 
 @kind(13)
 def HoneyJar():
-    # A honey jar: straight amber sides under a dark wooden lid with a pale dipper standing out of
-    # it, a wide cream label with a honeycomb cell, and honey running down from under the lid.
-    # The label, the lid and the dipper keep it from passing for an orange ball on its side.
+    # A honey jar: an amber shoulder under a dark wooden lid with a pale dipper standing out of it,
+    # a cream label with a honeycomb cell over the rest, and honey running down from under the
+    # lid. The label, the lid and the dipper keep it from passing for an orange ball.
     body = [[0, -0.34], [0.3, -0.34], [0.36, -0.31], [0.385, -0.24], [0.39, -0.1], [0.38, 0.04],
             [0.34, 0.12], [0.26, 0.18], [0.22, 0.2], [0, 0.2]]
     wood, dipper, honey = "#6E4220", "#D9A25A", "#FFBE2E"
@@ -877,7 +895,10 @@ def HoneyJar():
         return add([rr * math.sin(phi), y, rr * math.cos(phi)], normal, lift), normal, slope
 
     # The label: a band following the body's curve.
-    band = [[lathe_surface(body, y)[0] + 0.008, y] for y in (-0.27, -0.2, -0.1, 0.0, 0.03)]
+    # The label wraps the jar down to its foot and under it: from below too the jar is cream, not
+    # a disc of orange.
+    band = [[0, -0.348], [0.3, -0.348], [0.362, -0.318]]
+    band += [[lathe_surface(body, y)[0] + 0.008, y] for y in (-0.3, -0.24, -0.17, -0.1, 0.0, 0.03)]
     parts.append(part("lathe", "#FFF1CC", profile=band, segments=24))
     pos, normal, _ = on_body(-0.12, math.pi, 0.012)
     parts.append(part("cylinder", "#E08A12", radius=0.08, height=0.012, segments=6, position=pos,
