@@ -140,6 +140,36 @@ TEST_F(ShippedDataTest, DifficultyRisesByTheTenWithEasierBreathers) {
   EXPECT_LT(pace(levels.size() - 1), pace(0) * 0.6);
 }
 
+// A new player learns the board on the first levels, so no kind there may pass for another at
+// a glance. These groups share a colour and an outline, and are told apart only by a detail.
+TEST_F(ShippedDataTest, TheFirstLevelsMixNoLookAlikeKinds) {
+  using Game::MatchType;
+  constexpr int kLookAlikeFreeLevels = 10;
+  const std::vector<std::vector<MatchType>> lookAlikes = {
+      {MatchType::Orange, MatchType::Basketball, MatchType::Pumpkin},
+      {MatchType::Apple, MatchType::GreenApple},
+      {MatchType::Cabbage, MatchType::GreenApple},
+      {MatchType::Star, MatchType::StarFruit},
+      {MatchType::Grape, MatchType::Blueberry},
+      {MatchType::Brain, MatchType::PiggyBank},
+  };
+  const auto levels = Levels();
+  ASSERT_GE(levels.size(), static_cast<std::size_t>(kLookAlikeFreeLevels));
+  for (int index = 0; index < kLookAlikeFreeLevels; ++index) {
+    const LevelData& level = levels[static_cast<std::size_t>(index)];
+    const std::set<MatchType> kinds(level.MatchTypes.begin(), level.MatchTypes.end());
+    for (const auto& group : lookAlikes) {
+      std::string mixed;
+      int present = 0;
+      for (const MatchType kind : group) {
+        if (!kinds.contains(kind)) continue;
+        mixed += (present++ > 0 ? ", " : "") + std::string(Game::MatchTypeName(kind));
+      }
+      EXPECT_LE(present, 1) << "level " << level.ID << " mixes " << mixed;
+    }
+  }
+}
+
 // The module's own fixture, with the shipped tables instead of a small one.
 TEST_F(GameModuleTest, ReadsEveryShippedLevel) {
   Engine::Application::SetResourcesFolder(GAME_RESOURCES_DIR);

@@ -25,8 +25,10 @@ ROOT = pathlib.Path(__file__).resolve().parents[2]
 OUTPUT = ROOT / "resources" / "Data.json"
 
 # The kinds by their MatchType number. The order below is the order in which levels introduce
-# them: round, easily told fruit first, look-alikes (the two apples, mango and mangosteen,
-# star and star fruit) only once the player knows the board.
+# them: the first levels use kinds that differ in colour and outline at once (a red apple, a
+# black and white football, a gold star, purple grapes, a blue jigsaw piece), so a new player
+# never has to look twice; kinds that share a colour or an outline with another (see
+# LOOK_ALIKES) come only once the player knows the board, and far apart.
 MATCH_TYPES = {
     "Apple": 0, "Blueberry": 1, "Basketball": 2, "Battery": 3, "Beachball": 4, "Brain": 5,
     "Cabbage": 6, "Clock": 7, "DinosaurEgg": 8, "Football": 9, "Grape": 10, "HealthBox": 11,
@@ -36,12 +38,24 @@ MATCH_TYPES = {
     "Strawberry": 27, "SwimRing": 28, "WaterMelon": 29, "GreenApple": 30,
 }
 INTRODUCTION_ORDER = [
-    "Apple", "Orange", "Strawberry", "WaterMelon", "Basketball", "Heart", "Clock", "Pineapple",
-    "Mushroom", "Football", "Battery", "Cabbage", "Grape", "HoneyJar", "Beachball", "Pumpkin",
-    "PiggyBank", "Jigsaw", "IceCreamStick", "Pepper", "Brain", "DinosaurEgg", "HealthBox",
-    "SwimRing", "Blueberry", "Peanut", "Mango", "Star", "Mangosteen", "StarFruit", "GreenApple",
+    "Apple", "Football", "Star", "Grape", "Jigsaw", "WaterMelon", "Orange", "Battery", "Mushroom",
+    "Pineapple", "Heart", "Clock", "Cabbage", "PiggyBank", "HoneyJar", "Beachball", "Strawberry",
+    "Pumpkin", "IceCreamStick", "Pepper", "Basketball", "Brain", "DinosaurEgg", "HealthBox",
+    "SwimRing", "Blueberry", "Peanut", "Mango", "Mangosteen", "StarFruit", "GreenApple",
 ]
+# Groups of kinds that share a colour and an outline: told apart by a detail, not at a glance.
+# None of the first LOOK_ALIKE_FREE_LEVELS levels holds two kinds of one group.
+LOOK_ALIKES = [
+    ("Orange", "Basketball", "Pumpkin"),
+    ("Apple", "GreenApple"),
+    ("Cabbage", "GreenApple"),
+    ("Star", "StarFruit"),
+    ("Grape", "Blueberry"),
+    ("Brain", "PiggyBank"),
+]
+LOOK_ALIKE_FREE_LEVELS = 10
 assert sorted(INTRODUCTION_ORDER) == sorted(MATCH_TYPES)
+assert all(name in MATCH_TYPES for group in LOOK_ALIKES for name in group)
 
 # The difficulty bands: (first level, last level, kinds at the band's start and end, mean triples
 # per kind at the band's start and end, star seconds per object at the band's start and end).
@@ -133,11 +147,16 @@ def make_level(level):
     return [level, json.dumps(config, separators=(",", ":")), spawn_space_for(objects), star_time]
 
 
+def mixes_look_alikes(config):
+    kinds = {entry["Type"] for entry in json.loads(config)}
+    return any(sum(MATCH_TYPES[name] in kinds for name in group) > 1 for group in LOOK_ALIKES)
+
+
 def level_table():
-    return {
-        "Columes": ["ID", "Config", "SpawnSpace", "StarTime"],
-        "Values": [make_level(level) for level in range(1, LEVEL_COUNT + 1)],
-    }
+    rows = [make_level(level) for level in range(1, LEVEL_COUNT + 1)]
+    for level, config, _, _ in rows[:LOOK_ALIKE_FREE_LEVELS]:
+        assert not mixes_look_alikes(config), f"level {level} mixes look-alike kinds: {config}"
+    return {"Columes": ["ID", "Config", "SpawnSpace", "StarTime"], "Values": rows}
 
 
 # ItemType numbers.

@@ -144,6 +144,9 @@ def apple_body(color, stem, leaf):
              position=[0.01, 0.42, 0], rotation=[0, 0, -12]),
         part("ellipsoid", leaf, radii=[0.15, 0.018, 0.07], segments=12, rings=6,
              position=[0.13, 0.46, 0.0], rotation=[0, 20, 28]),
+        # The dry calyx in the dimple underneath: an apple lying upside down is still an apple.
+        part("star", stem, points=5, outerRadius=0.07, innerRadius=0.03, depth=0.03,
+             position=[0, -0.37, 0], rotation=[90, 0, 0]),
     ]
 
 
@@ -176,43 +179,103 @@ def Blueberry():
 
 @kind(17)
 def Mangosteen():
-    parts = [part("ellipsoid", "#4B1737", radii=[0.42, 0.37, 0.42], segments=24, rings=12,
-                  position=[0, -0.06, 0])]
-    # A thick green calyx of four rounded sepals and a short stalk.
+    # A squat, deep wine-purple fruit under a broad cap of four thick, bright green sepals that
+    # reach well down its shoulders: the green cross on dark purple is what no other kind shows.
+    skin, sepal, stalk = "#62204F", "#5FA33B", "#4F7A26"
+    radii = [0.44, 0.35, 0.44]
+    centre = [0, -0.06, 0]
+    parts = [part("ellipsoid", skin, radii=radii, segments=22, rings=11, position=centre)]
+
+    def surface(theta, phi, lift):
+        s, c = math.sin(theta), math.cos(theta)
+        normal = normalize([s * math.sin(phi) / radii[0], c / radii[1], s * math.cos(phi) / radii[2]])
+        at = [centre[0] + radii[0] * s * math.sin(phi), centre[1] + radii[1] * c,
+              centre[2] + radii[2] * s * math.cos(phi)]
+        return add(at, normal, lift), normal
     for i in range(4):
-        a = math.radians(45 + 90 * i)
-        parts.append(part("ellipsoid", "#5E8E32", radii=[0.17, 0.05, 0.12], segments=12, rings=6,
-                          position=[0.14 * math.sin(a), 0.3, 0.14 * math.cos(a)],
-                          rotation=[0, math.degrees(a) + 90, 0]))
-    parts.append(part("cylinder", "#6B7F2E", radius=0.05, topRadius=0.04, height=0.16, segments=10,
-                      position=[0, 0.39, 0]))
-    return parts, sphere_collider(0.42, [0, -0.04, 0])
+        phi = math.radians(45 + 90 * i)
+        pos, normal = surface(0.55, phi, 0.025)
+        across = [math.cos(phi), 0, -math.sin(phi)]
+        parts.append(part("ellipsoid", sepal, radii=[0.16, 0.05, 0.22], segments=12, rings=6,
+                          position=pos, rotation=frame_rotation(across, normal)))
+    parts.append(part("cylinder", sepal, radius=0.11, topRadius=0.09, height=0.05, segments=12,
+                      position=[0, 0.3, 0]))
+    parts.append(part("cylinder", stalk, radius=0.05, topRadius=0.04, height=0.16, segments=8,
+                      position=[0.01, 0.39, 0], rotation=[0, 0, -8]))
+    # Underneath, the flower's scar: a rosette of flat olive lobes, so that a fruit lying on its
+    # side or upside down still shows more than a dark ball.
+    for i in range(6):
+        phi = 2 * math.pi * i / 6
+        pos, normal = surface(math.pi - 0.17, phi, 0.004)
+        across = [math.cos(phi), 0, -math.sin(phi)]
+        parts.append(part("ellipsoid", "#7A7A3A", radii=[0.035, 0.012, 0.065], segments=8, rings=4,
+                          position=pos, rotation=frame_rotation(across, normal)))
+    # The hull, not a ball: the fruit is squat, and it comes to rest on its base more often.
+    return parts, hull_collider()
 
 
 @kind(19)
 def Orange():
-    return [
-        part("sphere", "#F4911E", radius=0.44, segments=28, rings=14, scale=[1, 0.95, 1]),
-        part("star", "#4E7A22", points=5, outerRadius=0.06, innerRadius=0.03, depth=0.03,
-             position=[0, 0.415, 0], rotation=[90, 0, 0]),
-        part("ellipsoid", "#3E9A32", radii=[0.15, 0.018, 0.07], segments=12, rings=6,
-             position=[0.12, 0.44, 0.03], rotation=[0, 30, 18]),
-    ], sphere_collider(0.44)
+    # A bright yellow-orange ball, perfectly round, its peel dimpled all over (shallow pits,
+    # evenly spread), with a stalk and two broad leaves standing up past its outline.
+    peel, pit, leaf = "#FFA31A", "#F3930F", "#3E9A32"
+    radius = 0.43
+    parts = [part("sphere", peel, radius=radius, segments=24, rings=12)]
+    count = 90
+    golden = math.pi * (3 - math.sqrt(5))
+    for i in range(count):
+        theta = math.acos(1 - 2 * (i + 0.5) / count)
+        if theta < 0.3:
+            continue  # the stalk's button sits there
+        d = on_sphere(1.0, theta, golden * i)
+        parts.append(part("cylinder", pit, radius=0.024, height=0.01, segments=5,
+                          position=[c * (radius - 0.003) for c in d], rotation=turn_y_to(d)))
+    parts.append(part("star", "#4E7A22", points=5, outerRadius=0.07, innerRadius=0.035, depth=0.03,
+                      position=[0, radius - 0.005, 0], rotation=[90, 0, 0]))
+    parts.append(part("cylinder", "#5B3A1E", radius=0.025, topRadius=0.02, height=0.09, segments=8,
+                      position=[0, radius + 0.03, 0]))
+    for heading, tilt in ((75, 14), (-120, 6)):
+        d = [math.sin(math.radians(heading)), 0, math.cos(math.radians(heading))]
+        lean = math.radians(tilt)
+        along = [math.cos(lean) * d[0], math.sin(lean), math.cos(lean) * d[2]]
+        up = [-math.sin(lean) * d[0], math.cos(lean), -math.sin(lean) * d[2]]
+        parts.append(part("ellipsoid", leaf, radii=[0.09, 0.02, 0.19], segments=12, rings=6,
+                          position=add([0, radius + 0.04, 0], along, 0.19),
+                          rotation=frame_rotation(cross(up, along), up)))
+    return parts, sphere_collider(radius)
 
 
 @kind(16)
 def Mango():
-    return [
-        part("ellipsoid", "#F7B731", radii=[0.46, 0.3, 0.3], segments=26, rings=12,
-             rotation=[0, 0, 12]),
-        # The red blush of a ripe mango on its upper side, and the green near the stalk.
-        part("ellipsoid", "#E8552F", radii=[0.34, 0.25, 0.31], segments=22, rings=10,
-             position=[0.1, 0.08, 0.0], rotation=[0, 0, 30]),
-        part("ellipsoid", "#8DB33A", radii=[0.15, 0.17, 0.2], segments=14, rings=8,
-             position=[-0.34, 0.06, 0], rotation=[0, 0, 12]),
-        part("cylinder", "#5B3A1E", radius=0.025, height=0.1, segments=8,
-             position=[-0.42, 0.14, 0], rotation=[0, 0, 40]),
-    ], hull_collider()
+    # An oval, slightly flattened fruit that ripens from a green stalk end through yellow to a red
+    # tip, the blend all round it, so that from any side it is not a plain orange ball.
+    profile = [[0, -0.46], [0.15, -0.42], [0.24, -0.3], [0.29, -0.13], [0.3, 0.04], [0.28, 0.2],
+               [0.22, 0.33], [0.12, 0.43], [0, 0.46]]
+    # Colour stops along the axis; narrow bands between them make a smooth enough blend.
+    stops = [(-0.46, (0.88, 0.27, 0.17)), (-0.2, (0.94, 0.48, 0.16)), (0.05, (0.97, 0.76, 0.2)),
+             (0.24, (0.77, 0.75, 0.23)), (0.46, (0.5, 0.67, 0.22))]
+
+    def colour_at(y):
+        for (y0, c0), (y1, c1) in zip(stops, stops[1:]):
+            if y0 <= y <= y1:
+                t = (y - y0) / (y1 - y0)
+                return [round(a + (b - a) * t, 3) for a, b in zip(c0, c1)]
+        return list(stops[-1][1])
+    # The fruit's axis, stalk end up, turned to lie along X with the stalk end a little raised.
+    turn = [0, 0, 78]
+    parts = []
+    count = 10
+    for i in range(count):
+        low, high = -0.46 + 0.92 * i / count, -0.46 + 0.92 * (i + 1) / count
+        band = [[lathe_surface(profile, low)[0], low]]
+        band += [p for p in profile if low < p[1] < high]
+        band.append([lathe_surface(profile, high)[0], high])
+        parts.append(part("lathe", colour_at((low + high) / 2), profile=band, segments=20, caps=False,
+                          rotation=turn, scale=[1, 1, 0.86]))
+    stalk_end = rotate(turn, [0, 0.46, 0])
+    parts.append(part("cylinder", "#5B3A1E", radius=0.025, height=0.1, segments=8,
+                      position=add(stalk_end, normalize(stalk_end), 0.03), rotation=[0, 0, 60]))
+    return parts, hull_collider()
 
 
 @kind(10)
@@ -289,18 +352,27 @@ def Pineapple():
 
 @kind(24)
 def Pumpkin():
-    parts = []
-    lobes = 8
+    # Squat and deep red-orange: ten ribbed lobes in two tones round a sunken top, and a thick
+    # green-brown stalk with a curl of tendril; wider than tall, unlike every round fruit.
+    light, dark, well = "#F06A10", "#D2530A", "#B8460A"
+    parts = [part("ellipsoid", well, radii=[0.3, 0.25, 0.3], segments=16, rings=8,
+                  position=[0, -0.05, 0])]
+    lobes = 10
     for i in range(lobes):
         a = 2 * math.pi * i / lobes
-        parts.append(part("ellipsoid", "#EE7A1A" if i % 2 == 0 else "#E46E12",
-                          radii=[0.26, 0.3, 0.2], segments=18, rings=10,
-                          position=[0.2 * math.sin(a), -0.05, 0.2 * math.cos(a)],
+        parts.append(part("ellipsoid", light if i % 2 == 0 else dark, radii=[0.15, 0.3, 0.22],
+                          segments=14, rings=10,
+                          position=[0.27 * math.sin(a), -0.05, 0.27 * math.cos(a)],
                           rotation=[0, math.degrees(a), 0]))
-    parts.append(part("cylinder", "#5E7A2A", radius=0.06, topRadius=0.045, height=0.2, segments=8,
-                      position=[0.02, 0.3, 0], rotation=[0, 0, -15]))
-    parts.append(part("ellipsoid", "#3E8A2A", radii=[0.14, 0.02, 0.09], segments=12, rings=6,
-                      position=[-0.14, 0.26, 0.05], rotation=[0, -20, -15]))
+    stem = "#5E6B24"
+    parts.append(part("cylinder", stem, radius=0.1, topRadius=0.065, height=0.07, segments=10,
+                      position=[0, 0.2, 0]))
+    parts.append(part("cylinder", stem, radius=0.065, topRadius=0.05, height=0.2, segments=10,
+                      position=[0.03, 0.32, 0], rotation=[0, 0, -16]))
+    parts.append(part("torus", "#6E9A2E", radius=0.07, tubeRadius=0.014, segments=16, tubeSegments=5,
+                      position=[-0.1, 0.26, -0.06], rotation=[70, 20, 0]))
+    parts.append(part("ellipsoid", "#3E8A2A", radii=[0.15, 0.02, 0.1], segments=12, rings=6,
+                      position=[0.17, 0.24, -0.06], rotation=[0, 30, 18]))
     return parts, hull_collider()
 
 
@@ -309,7 +381,7 @@ def StarFruit():
     # A carambola lying on its side, its near end turned towards the camera so that the star of
     # its cross-section shows, and a slice of it in front: the pale five-pointed face says what
     # the fruit is.
-    skin = "#EBD12F"
+    skin = "#DCD83A"
     axis = normalize([0.45, 0.55, -0.7])
     side = normalize(cross([0, 1, 0], axis))
     up = cross(axis, side)
@@ -325,7 +397,7 @@ def StarFruit():
         a = 2 * math.pi * i / 5 + 0.35
         out = add([math.cos(a) * c for c in side], up, math.sin(a))
         across = cross(axis, out)
-        parts.append(part("ellipsoid", skin if i % 2 else "#E4CA2A", radii=[thickness, length, reach],
+        parts.append(part("ellipsoid", skin if i % 2 else "#CFCB30", radii=[thickness, length, reach],
                           segments=20, rings=12, position=add(centre, out, offset),
                           rotation=frame_rotation(across, axis)))
     parts.append(part("cylinder", "#7A5A2A", radius=0.022, topRadius=0.016, height=0.08, segments=6,
@@ -340,9 +412,9 @@ def StarFruit():
             points.append([rr * math.sin(t), rr * math.cos(t)])
         return points
     slice_at, slice_turn = [0.25, -0.22, -0.24], [30, -15, 8]
-    parts.append(part("extrude", "#D6C430", outline=outline(0.21, 0.12), depth=0.07,
+    parts.append(part("extrude", "#B9C23A", outline=outline(0.21, 0.12), depth=0.07,
                       position=slice_at, rotation=slice_turn))
-    parts.append(part("extrude", "#F7E98E", outline=outline(0.19, 0.105), depth=0.076,
+    parts.append(part("extrude", "#F4F0A0", outline=outline(0.19, 0.105), depth=0.076,
                       position=slice_at, rotation=slice_turn))
     # Brown seeds round the middle, between the points.
     for i in range(5):
@@ -480,46 +552,82 @@ def Pepper():
 
 @kind(6)
 def Cabbage():
-    # A pale heart wrapped in layers of leaves: each leaf a shell round the head whose edge curls
-    # outwards; darker green outside, paler towards the top.
-    parts = [part("sphere", "#E6F3C4", radius=0.3, segments=18, rings=9, position=[0, 0.02, 0])]
+    # A pale heart wrapped in layers of leaves, dark green outside and pale towards the top, with
+    # pale veins (a midrib and side veins) on the outer leaves: it reads as leaves, not as a green
+    # ball. Each leaf is a shell round the head whose edge curls outwards; its sphere sits a little
+    # off the head's centre, sideways, so the leaf rises from one side to the other and every leaf
+    # lies over its neighbour on one side and under the other, as real leaves overlap.
+    head = [0, 0.02, 0]
+    parts = [part("sphere", "#E6F3C4", radius=0.29, segments=14, rings=7, position=head)]
 
-    def leaf(colour, direction, spread, inner, thickness=0.018, curl=0.01):
+    def leaf(colour, lip_colour, direction, spread, inner, shift, sink, curl, veined,
+             thickness=0.018):
+        # The leaf's sphere is `sink` wider than the head's and its centre as much further in, so
+        # the leaf touches the head at its middle and stands off it towards its edge.
+        u = normalize(direction)
+        aside = normalize(cross([0, 1, 0], u))
+        centre = add(add(head, aside, shift), u, -sink)
+        bend = inner + sink
         s = math.radians(spread)
-        profile = [[0, inner], [inner * math.sin(s * 0.6), inner * math.cos(s * 0.6)],
-                   [inner * math.sin(s), inner * math.cos(s)]]
+        profile = [[0, bend], [bend * math.sin(s * 0.6), bend * math.cos(s * 0.6)],
+                   [bend * math.sin(s), bend * math.cos(s)]]
         # The curled edge: the leaf turns outwards past its spread, then back on its outer side.
         for ds, dr in ((0.07, curl * 0.6), (0.1, curl * 1.5), (0.07, curl + thickness)):
-            profile.append([(inner + dr) * math.sin(s + ds), (inner + dr) * math.cos(s + ds)])
-        outer = inner + thickness
+            profile.append([(bend + dr) * math.sin(s + ds), (bend + dr) * math.cos(s + ds)])
+        outer = bend + thickness
         for f in (1.0, 0.75, 0.5, 0.25):
             profile.append([outer * math.sin(s * f), outer * math.cos(s * f)])
         profile.append([0, outer])
         profile.reverse()
-        lip = inner + curl * 0.8
-        return [part("lathe", colour, profile=profile, segments=16, position=[0, 0.02, 0],
-                     rotation=turn_y_to(direction)),
-                # The rolled edge, a shade paler.
-                part("torus", lips[colour], radius=lip * math.sin(s + 0.12), tubeRadius=0.014,
-                     segments=20, tubeSegments=4,
-                     position=add([0, 0.02, 0], normalize(direction), lip * math.cos(s + 0.12)),
-                     rotation=turn_y_to(direction))]
+        lip = bend + curl * 0.8
+        parts = [part("lathe", colour, profile=profile, segments=12, position=centre,
+                      rotation=turn_y_to(u))]
+        if lip_colour:
+            # The rolled edge, a shade paler. The outer leaves go without: their edges stand off
+            # the head, and a pale ring would show through the leaf that lies over them.
+            parts.append(part("torus", lip_colour, radius=lip * math.sin(s + 0.12),
+                              tubeRadius=0.015, segments=14, tubeSegments=4,
+                              position=add(centre, u, lip * math.cos(s + 0.12)),
+                              rotation=turn_y_to(u)))
+        if not veined:
+            return parts
+        # The midrib runs from the leaf's foot up over its middle; side veins branch off it
+        # upwards. Each is a flat rod lying on the leaf, short enough to follow its curve.
+        up = normalize(add([0, 1, 0], u, -u[1]))
 
-    # Each leaf lies a little further out than the one before it, and each layer outside the
-    # last, so an edge shows only where it lies on top.
-    layers = [  # colours, elevation, spread, count, first radius, turn, curl
-        (("#5C9A3A", "#6AA945"), -30, 68, 4, 0.4, 0.0, 0.01),
-        (("#8EC65C", "#9ED067"), 12, 52, 3, 0.345, 0.4, 0.01),
-        (("#C6E493", "#D2EAA3"), 52, 36, 2, 0.302, 0.1, 0.01),
+        def at(t, w):
+            d = normalize(add(add([math.cos(t) * c for c in u], up, math.sin(t)), aside, w))
+            return add(centre, d, outer + 0.003), d
+
+        rods = [(-0.85 * s + 0.33 * s * i, -0.85 * s + 0.33 * s * (i + 1), 0, 0, 0.026)
+                for i in range(5)]
+        for t in (-0.45 * s, 0.05 * s):
+            for w in (-1, 1):
+                rods.append((t, t + 0.3 * s, 0, w * 0.4 * s, 0.018))
+        for t0, t1, w0, w1, width in rods:
+            a, _ = at(t0, w0)
+            b, _ = at(t1, w1)
+            mid, normal = at((t0 + t1) / 2, (w0 + w1) / 2)
+            along = add(b, a, -1)
+            length = math.sqrt(sum(c * c for c in along))
+            # A flattened prism: its width holds to the ends, so the rods join into one line.
+            parts.append(part("cylinder", "#DDF0BE", radius=width, height=length + 0.012, segments=6,
+                              scale=[1, 1, 0.35], position=mid,
+                              rotation=frame_rotation(cross(along, normal), along)))
+        return parts
+
+    layers = [  # colours and their edges, elevation, spread, count, radius, shift, sink, curl, veins
+        (("#467F32", "#528C3C"), (None, None), -30, 52, 4, 0.41, 0.03, 0.12, 0.02, True),
+        (("#86C058", "#93CA63"), ("#B2DA82", "#BCE08C"), 12, 48, 3, 0.35, 0.025, 0.05, 0.015, False),
+        (("#C9E597", "#D5EBA8"), ("#E4F3C0", "#EAF6CC"), 52, 40, 2, 0.305, 0.02, 0.0, 0.01, False),
     ]
-    lips = {"#5C9A3A": "#8CC060", "#6AA945": "#97C968", "#8EC65C": "#B5DC82", "#9ED067": "#BFE38C",
-            "#C6E493": "#E2F3BE", "#D2EAA3": "#E8F6C8"}
-    for colours, elevation, spread, count, inner, turn, curl in layers:
+    for colours, lip_colours, elevation, spread, count, radius, shift, sink, curl, veined in layers:
         for i in range(count):
-            phi = 2 * math.pi * (i + turn) / count
+            phi = 2 * math.pi * i / count
             e = math.radians(elevation)
             direction = [math.cos(e) * math.sin(phi), math.sin(e), math.cos(e) * math.cos(phi)]
-            parts += leaf(colours[i % 2], direction, spread, inner + 0.012 * i, curl=curl)
+            parts += leaf(colours[i % 2], lip_colours[i % 2], direction, spread, radius, shift, sink,
+                          curl, veined)
     return parts, sphere_collider(0.42)
 
 
@@ -532,6 +640,15 @@ def Mushroom():
              part("lathe", "#F4EEDC", profile=stem, segments=18),
              part("cylinder", "#F4EEDC", radius=0.16, topRadius=0.12, height=0.05, segments=16,
                   position=[0, -0.14, 0])]
+    # Pale gills under the cap, so that a mushroom on its side or upside down shows them round
+    # its stem rather than a red disc.
+    gills = [[0.13, 0.024], [0.2, 0.02], [0.39, -0.016], [0.396, -0.03], [0.2, 0.008], [0.13, 0.016]]
+    parts.append(part("lathe", "#EFE1C6", profile=gills, segments=28))
+    for i in range(16):
+        phi = 2 * math.pi * i / 16
+        parts.append(part("box", "#CDB48E", size=[0.008, 0.008, 0.19],
+                          position=[0.3 * math.sin(phi), -0.016, 0.3 * math.cos(phi)],
+                          rotation=[11, math.degrees(phi), 0]))
     # White spots on the red cap.
     for theta, phi, size in [(0.0, 0, 0.08), (0.6, 0.3, 0.07), (0.6, 2.4, 0.07), (0.65, 4.4, 0.07),
                              (1.05, 1.2, 0.06), (1.05, 3.3, 0.06), (1.0, 5.4, 0.06), (1.15, 0.2, 0.05)]:
@@ -550,15 +667,15 @@ def Mushroom():
 def Basketball():
     radius = 0.45
     seam = "#2A1A12"
-    parts = [part("sphere", "#E8731E", radius=radius, segments=28, rings=14),
-             part("torus", seam, radius=radius, tubeRadius=0.014, segments=48, tubeSegments=6),
-             part("torus", seam, radius=radius, tubeRadius=0.014, segments=48, tubeSegments=6,
+    parts = [part("sphere", "#B9561F", radius=radius, segments=28, rings=14),
+             part("torus", seam, radius=radius, tubeRadius=0.026, segments=40, tubeSegments=6),
+             part("torus", seam, radius=radius, tubeRadius=0.026, segments=40, tubeSegments=6,
                   rotation=[90, 0, 0])]
     # The two curved seams, one each side.
     for side in (-1, 1):
         offset = 0.3
         parts.append(part("torus", seam, radius=math.sqrt(radius ** 2 - offset ** 2) + 0.004,
-                          tubeRadius=0.014, segments=40, tubeSegments=6,
+                          tubeRadius=0.026, segments=36, tubeSegments=6,
                           position=[side * offset, 0, 0], rotation=[0, 0, 90]))
     return parts, sphere_collider(radius)
 
@@ -754,18 +871,23 @@ def Clock():
 
 @kind(13)
 def HoneyJar():
-    # A squat honey pot: a round amber jar, a small wooden lid with a knob, a cream label band
-    # with a honeycomb cell, and honey running down from under the lid.
-    body = [[0, -0.34], [0.26, -0.34], [0.34, -0.3], [0.395, -0.19], [0.41, -0.07], [0.385, 0.05],
-            [0.32, 0.13], [0.23, 0.18], [0.2, 0.2], [0, 0.2]]
-    wood, honey = "#9A6230", "#FFBE2E"
-    parts = [part("lathe", "#E8921A", profile=body, segments=28),
-             part("cylinder", wood, radius=0.235, topRadius=0.215, height=0.07, segments=28,
-                  position=[0, 0.235, 0]),
-             part("torus", "#7A4A22", radius=0.225, tubeRadius=0.016, segments=28, tubeSegments=6,
+    # A honey jar: an amber shoulder under a dark wooden lid with a pale dipper standing out of it,
+    # a cream label with a honeycomb cell over the rest, and honey running down from under the
+    # lid. The label, the lid and the dipper keep it from passing for an orange ball.
+    body = [[0, -0.34], [0.3, -0.34], [0.36, -0.31], [0.385, -0.24], [0.39, -0.1], [0.38, 0.04],
+            [0.34, 0.12], [0.26, 0.18], [0.22, 0.2], [0, 0.2]]
+    wood, dipper, honey = "#6E4220", "#D9A25A", "#FFBE2E"
+    lean = math.radians(22)
+    stick = [math.sin(lean), math.cos(lean), 0]
+    foot = [0.06, 0.27, 0]
+    parts = [part("lathe", "#EE9A1C", profile=body, segments=24),
+             part("cylinder", wood, radius=0.255, topRadius=0.235, height=0.09, segments=24,
+                  position=[0, 0.245, 0]),
+             part("torus", "#553217", radius=0.245, tubeRadius=0.018, segments=24, tubeSegments=6,
                   position=[0, 0.205, 0]),
-             part("sphere", wood, radius=0.06, segments=12, rings=6, scale=[1, 0.7, 1],
-                  position=[0, 0.285, 0])]
+             part("cylinder", dipper, radius=0.028, height=0.26, segments=8,
+                  position=add(foot, stick, 0.13), rotation=turn_y_to(stick)),
+             part("sphere", dipper, radius=0.045, segments=10, rings=6, position=add(foot, stick, 0.27))]
 
     def on_body(y, phi, lift):
         rr, slope = lathe_surface(body, y)
@@ -773,14 +895,17 @@ def HoneyJar():
         return add([rr * math.sin(phi), y, rr * math.cos(phi)], normal, lift), normal, slope
 
     # The label: a band following the body's curve.
-    band = [[lathe_surface(body, y)[0] + 0.008, y] for y in (-0.2, -0.14, -0.07, -0.02)]
-    parts.append(part("lathe", "#FBE6B2", profile=band, segments=28))
-    pos, normal, _ = on_body(-0.11, math.pi, 0.012)
-    parts.append(part("cylinder", "#D9820F", radius=0.055, height=0.012, segments=6, position=pos,
+    # The label wraps the jar down to its foot and under it: from below too the jar is cream, not
+    # a disc of orange.
+    band = [[0, -0.348], [0.3, -0.348], [0.362, -0.318]]
+    band += [[lathe_surface(body, y)[0] + 0.008, y] for y in (-0.3, -0.24, -0.17, -0.1, 0.0, 0.03)]
+    parts.append(part("lathe", "#FFF1CC", profile=band, segments=24))
+    pos, normal, _ = on_body(-0.12, math.pi, 0.012)
+    parts.append(part("cylinder", "#E08A12", radius=0.08, height=0.012, segments=6, position=pos,
                       rotation=frame_rotation([1, 0, 0], normal)))
     # Honey over the shoulder, and drips of it running down the front.
     coat = [[lathe_surface(body, y)[0] + 0.012, y] for y in (0.2, 0.18, 0.15, 0.12, 0.09)]
-    parts.append(part("lathe", honey, profile=coat, segments=28))
+    parts.append(part("lathe", honey, profile=coat, segments=24))
     for phi, end in ((math.pi - 0.8, 0.0), (math.pi - 0.3, -0.1), (math.pi + 0.2, -0.02),
                      (math.pi + 0.65, 0.03)):
         steps = 3
@@ -821,11 +946,16 @@ def DinosaurEgg():
 
 @kind(5)
 def Brain():
-    pink, fold = "#F3A7B5", "#E28797"
+    # Two pink halves parted by a dark fissure along the top, covered in folds: the folds are a
+    # shade darker than the halves, and crowded, so the wrinkled surface shows at board size and
+    # the brain does not pass for another pink kind (the piggy bank).
+    pink, fold, groove = "#F3A7B5", "#D97A8E", "#B5586D"
     parts = []
     for side in (-1, 1):
-        parts.append(part("ellipsoid", pink, radii=[0.22, 0.27, 0.42], segments=22, rings=12,
+        parts.append(part("ellipsoid", pink, radii=[0.22, 0.27, 0.42], segments=20, rings=11,
                           position=[side * 0.12, 0.04, 0]))
+    parts.append(part("ellipsoid", groove, radii=[0.03, 0.04, 0.38], segments=8, rings=6,
+                      position=[0, 0.245, 0]))
     parts.append(part("ellipsoid", fold, radii=[0.26, 0.12, 0.14], segments=14, rings=8,
                       position=[0, -0.17, 0.26]))
     parts.append(part("cylinder", fold, radius=0.06, topRadius=0.05, height=0.2, segments=10,
@@ -833,17 +963,17 @@ def Brain():
     # Folds: short rolls lying on each half's surface, crossing the long axis.
     random.seed(5)
     for side in (-1, 1):
-        for i in range(14):
-            theta = random.uniform(0.35, 1.7)
-            phi = random.uniform(-1.3, 1.3) * 1 + (math.pi / 2 if side > 0 else -math.pi / 2)
+        for i in range(30):
+            theta = random.uniform(0.15, 1.75)
+            phi = random.uniform(-1.5, 1.5) + (math.pi / 2 if side > 0 else -math.pi / 2)
             s, c = math.sin(theta), math.cos(theta)
             local = [0.22 * s * math.sin(phi), 0.27 * c, 0.42 * s * math.cos(phi)]
-            if side * local[0] < 0.02:
+            if side * local[0] < 0.03:
                 continue
             pos = [side * 0.12 + local[0], 0.04 + local[1], local[2]]
             normal = normalize([s * math.sin(phi) / 0.22, c / 0.27, s * math.cos(phi) / 0.42])
-            parts.append(part("ellipsoid", fold if i % 2 else pink, radii=[0.1, 0.04, 0.035],
-                              segments=10, rings=6, position=pos, rotation=turn_y_to(normal)))
+            parts.append(part("ellipsoid", fold if i % 3 else pink, radii=[0.1, 0.035, 0.032],
+                              segments=8, rings=4, position=pos, rotation=turn_y_to(normal)))
     return parts, hull_collider()
 
 
