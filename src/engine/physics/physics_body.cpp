@@ -181,6 +181,9 @@ bool PhysicsBody::Rebuild() {
     if (!static_) {
       static_ = std::make_unique<btCollisionObject>();
       static_->setCollisionFlags(static_->getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT);
+      // Never awake, as Bullet keeps its own static bodies: a pair is tested only while one side
+      // is awake, and an awake floor would have every sleeping body on it tested every step.
+      static_->forceActivationState(ISLAND_SLEEPING);
       static_->setUserPointer(this);
     }
   }
