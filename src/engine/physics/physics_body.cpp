@@ -17,10 +17,29 @@ namespace {
 // A shrink tween ends at scale zero; Bullet shapes degenerate there (zero volume, NaN inertia),
 // so every axis keeps at least this much.
 constexpr float kMinimumScale = 1e-4f;
-// Below this speed (m/s, rad/s) a body may fall asleep after Bullet's two seconds of calm.
-// Bullet's own defaults (0.8, 1.0) freeze slowly rolling objects mid-roll.
-constexpr float kSleepLinearSpeed = 0.1f;
-constexpr float kSleepAngularSpeed = 0.15f;
+// Sleep goes by where a body is, not by how fast it moves in one step. Bullet's own test (every
+// body of an island under a speed for two seconds at once) never passes on a heap: its bodies
+// touch as one island, and every few steps one of them jolts for a step as a contact settles,
+// which starts that body's two seconds over. A body rests instead once, for kRestSeconds, it
+// stays within kRestDistance and kRestAngle of where that time began; the window then moves on,
+// so a jolt that comes back does not count, and creep slower than the tolerance per window
+// counts as rest. Bullet still decides for whole islands: they sleep when all their bodies rest.
+constexpr float kRestDistance = 0.02f;  // metres
+constexpr float kRestAngle = 0.05f;     // radians, about 3 degrees
+constexpr float kRestSeconds = 0.5f;
+// Round bodies meet no other resistance to rolling: without these a ball rolls on across the
+// floor, or turns in place on a heap, for many seconds (rolling and spinning friction, in metres
+// of lever arm, Bullet's measure, against the other side's friction).
+constexpr float kRollingFriction = 0.05f;
+constexpr float kSpinningFriction = 0.05f;
+// Slow motion (under these speeds) loses this share of its velocity each step, so that a heap's
+// last creep dies out in a few steps rather than over seconds.
+constexpr float kSlowLinearSpeed = 0.05f;  // m/s
+constexpr float kSlowAngularSpeed = 0.1f;  // rad/s
+constexpr float kSlowMotionKept = 0.5f;
+// How far beyond its bounds an entry that leaves or moves wakes dynamic bodies: contacts reach
+// across small gaps, and a body resting on it may hover that little above it.
+constexpr float kWakeReach = 0.05f;
 
 Vector3 SafeScale(Vector3 scale) {
   return {std::max(std::abs(scale.x), kMinimumScale), std::max(std::abs(scale.y), kMinimumScale),
@@ -57,6 +76,7 @@ bool PhysicsBody::IsDynamic() const {
 
 void PhysicsBody::RemoveFromWorld() {
   if (!inWorld_) return;
+  WakeNeighbours();
   auto& world = world_.Sim().world;
   if (rigid_) {
     world.removeRigidBody(rigid_.get());
@@ -143,8 +163,15 @@ bool PhysicsBody::Rebuild() {
     static_.reset();
     if (!rigid_) {
       btRigidBody::btRigidBodyConstructionInfo info(body->mass_, nullptr, nullptr);
-      info.m_linearSleepingThreshold = kSleepLinearSpeed;
-      info.m_angularSleepingThreshold = kSleepAngularSpeed;
+      // No speed counts as calm to Bullet: TrackRest tells it which bodies rest.
+      info.m_linearSleepingThreshold = 0.0f;
+      info.m_angularSleepingThreshold = 0.0f;
+      info.m_rollingFriction = kRollingFriction;
+      info.m_spinningFriction = kSpinningFriction;
+      info.m_additionalDamping = true;
+      info.m_additionalDampingFactor = kSlowMotionKept;
+      info.m_additionalLinearDampingThresholdSqr = kSlowLinearSpeed * kSlowLinearSpeed;
+      info.m_additionalAngularDampingThresholdSqr = kSlowAngularSpeed * kSlowAngularSpeed;
       rigid_ = std::make_unique<btRigidBody>(info);
       rigid_->setUserPointer(this);
     }
@@ -154,6 +181,9 @@ bool PhysicsBody::Rebuild() {
     if (!static_) {
       static_ = std::make_unique<btCollisionObject>();
       static_->setCollisionFlags(static_->getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT);
+      // Never awake, as Bullet keeps its own static bodies: a pair is tested only while one side
+      // is awake, and an awake floor would have every sleeping body on it tested every step.
+      static_->forceActivationState(ISLAND_SLEEPING);
       static_->setUserPointer(this);
     }
   }
@@ -178,7 +208,8 @@ void PhysicsBody::ApplyBodySettings() {
   if (body.isKinematic_) {
     rigid_->setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
     rigid_->setMassProps(0.0f, btVector3(0, 0, 0));
-    rigid_->setActivationState(DISABLE_DEACTIVATION);
+    // Awake only while moved (BeforeStep); Bullet wakes whatever an awake kinematic body touches.
+    rigid_->forceActivationState(ACTIVE_TAG);
   } else {
     rigid_->setCollisionFlags(flags & ~btCollisionObject::CF_KINEMATIC_OBJECT);
     btVector3 inertia(0, 0, 0);
@@ -186,6 +217,7 @@ void PhysicsBody::ApplyBodySettings() {
     rigid_->setMassProps(body.mass_, inertia);
     rigid_->forceActivationState(ACTIVE_TAG);
     rigid_->setDeactivationTime(0.0f);
+    RestartRest();
   }
   rigid_->updateInertiaTensor();
   if (body.useGravity_) {
@@ -228,12 +260,14 @@ void PhysicsBody::Stop() {
 void PhysicsBody::SyncFromTransform() {
   btCollisionObject* object = CollisionObject();
   if (object == nullptr) return;
-  activeBeforeStep_ = object->isActive();
   if (object_.Layer() != syncedLayer_) Reinsert();
   const Transform& transform = object_.GetTransform();
   const Matrix4& matrix = transform.LocalToWorldMatrix();
   if (std::memcmp(&matrix, &syncedMatrix_, sizeof(Matrix4)) == 0) return;
   syncedMatrix_ = matrix;
+  movedSinceStep_ = true;
+  // Whatever rested on or against it where it was.
+  WakeNeighbours();
   if (transform.LossyScale() != syncedScale_) {
     BuildShape();
     // Pairs cache per-shape collision algorithms; they must not outlive the old shapes.
@@ -254,13 +288,34 @@ void PhysicsBody::SyncFromTransform() {
     // Code put a dynamic body somewhere: it starts there from rest.
     object->setInterpolationWorldTransform(pose);
     Stop();
-    rigid_->activate(true);
+    Wake();
   } else if (!rigid_) {
     object->setInterpolationWorldTransform(pose);
   }
   // A kinematic body keeps its previous interpolation pose: Bullet derives its velocity from the
   // difference, which is what lets it push dynamic bodies along.
-  if (inWorld_) world_.Sim().world.updateSingleAabb(object);
+  if (inWorld_) {
+    world_.Sim().world.updateSingleAabb(object);
+    WakeNeighbours();  // and whatever it now reaches
+  }
+}
+
+void PhysicsBody::BeforeStep() {
+  btCollisionObject* object = CollisionObject();
+  if (object == nullptr) return;
+  if (rigid_ && rigid_->isKinematicObject()) {
+    if (movedSinceStep_) {
+      rigid_->activate(true);
+    } else if (rigid_->isActive()) {
+      // Standing still: no velocity left from its last move, and asleep, so that Bullet neither
+      // pushes with it nor keeps what it touches awake.
+      Stop();
+      rigid_->setInterpolationWorldTransform(rigid_->getWorldTransform());
+      rigid_->forceActivationState(ISLAND_SLEEPING);
+    }
+  }
+  movedSinceStep_ = false;
+  activeBeforeStep_ = object->isActive();
 }
 
 void PhysicsBody::WriteToTransform() {
@@ -273,6 +328,79 @@ void PhysicsBody::WriteToTransform() {
   // What the transform reports back, not what was written: parents and normalisation round it,
   // and the next sync must not mistake that rounding for code moving the object.
   syncedMatrix_ = transform.LocalToWorldMatrix();
+}
+
+void PhysicsBody::TrackRest(float stepSeconds) {
+  if (!IsDynamic() || !inWorld_) return;
+  if (!rigid_->isActive()) {
+    sleptLastStep_ = true;
+    return;
+  }
+  const btTransform& pose = rigid_->getWorldTransform();
+  if (sleptLastStep_) {
+    // Bullet woke its island: something reached it, so its rest starts over.
+    sleptLastStep_ = false;
+    RestartRest();
+    return;
+  }
+  const bool moved = (pose.getOrigin() - restAnchor_.getOrigin()).length2() > kRestDistance * kRestDistance ||
+                     pose.getRotation().angleShortestPath(restAnchor_.getRotation()) > kRestAngle;
+  if (moved) {
+    RestartRest();
+    return;
+  }
+  restSeconds_ += stepSeconds;
+  anchorSeconds_ += stepSeconds;
+  if (anchorSeconds_ >= kRestSeconds) {
+    // The window moves on: creep slower than the tolerance per window counts as rest.
+    restAnchor_ = pose;
+    anchorSeconds_ = 0.0f;
+  }
+  // Bullet puts an island to sleep in its next step when all of its bodies want to; its own
+  // speed test turns the others back to active after every step.
+  if (restSeconds_ >= kRestSeconds) rigid_->setActivationState(WANTS_DEACTIVATION);
+}
+
+void PhysicsBody::RestartRest() {
+  if (!rigid_) return;
+  restAnchor_ = rigid_->getWorldTransform();
+  restSeconds_ = 0.0f;
+  anchorSeconds_ = 0.0f;
+  sleptLastStep_ = false;
+}
+
+void PhysicsBody::Wake() {
+  if (!IsDynamic()) return;
+  rigid_->activate(true);
+  RestartRest();
+}
+
+namespace {
+
+class WakeCallback final : public btBroadphaseAabbCallback {
+ public:
+  explicit WakeCallback(const btCollisionObject* self) : self_(self) {}
+
+  bool process(const btBroadphaseProxy* proxy) override {
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (object == self_ || object->isStaticOrKinematicObject()) return true;
+    if (auto* body = static_cast<PhysicsBody*>(object->getUserPointer())) body->Wake();
+    return true;
+  }
+
+ private:
+  const btCollisionObject* self_;
+};
+
+}  // namespace
+
+void PhysicsBody::WakeNeighbours() const {
+  const btCollisionObject* object = CollisionObject();
+  if (!inWorld_ || object == nullptr || object->getBroadphaseHandle() == nullptr) return;
+  const btBroadphaseProxy& proxy = *object->getBroadphaseHandle();
+  const btVector3 reach(kWakeReach, kWakeReach, kWakeReach);
+  WakeCallback callback(object);
+  world_.Sim().broadphase.aabbTest(proxy.m_aabbMin - reach, proxy.m_aabbMax + reach, callback);
 }
 
 void PhysicsBody::Teleport(Vector3 position, const Quaternion& rotation) {

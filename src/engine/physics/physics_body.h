@@ -37,8 +37,16 @@ class PhysicsBody {
 
   // Step 1 of a world step: takes transform changes made since the last sync.
   void SyncFromTransform();
+  // Between step 1 and Bullet's step: a kinematic body is awake for exactly the steps in which
+  // code moved it, so one standing still neither keeps its neighbours awake nor pushes them.
+  void BeforeStep();
   // Step 3: writes a moving dynamic body's pose to its transform.
   void WriteToTransform();
+  // After Bullet's step: follows how long a dynamic body has kept still, and tells Bullet once
+  // it has kept still long enough to sleep.
+  void TrackRest(float stepSeconds);
+  // Wakes a dynamic body and starts its rest over: forces, velocity writes, WakeUp.
+  void Wake();
   void Stop();
   void Teleport(Vector3 position, const Quaternion& rotation);
   void SetDampingFor(float stepSeconds);
@@ -56,6 +64,10 @@ class PhysicsBody {
   void BuildShape();
   void RemoveFromWorld();
   void AddToWorld();
+  // Wakes every dynamic body whose bounds reach this entry's: it is about to leave, move or
+  // change, and what rests on it must not stay hanging in the air.
+  void WakeNeighbours() const;
+  void RestartRest();
 
   PhysicsWorld& world_;
   SceneObject& object_;
@@ -69,6 +81,12 @@ class PhysicsBody {
   std::unique_ptr<btCollisionObject> static_;
   bool inWorld_ = false;
   bool activeBeforeStep_ = false;
+  bool movedSinceStep_ = false;
+  // Rest: the pose the body has stayed near since restSeconds_ ago.
+  btTransform restAnchor_ = btTransform::getIdentity();
+  float restSeconds_ = 0.0f;
+  float anchorSeconds_ = 0.0f;
+  bool sleptLastStep_ = false;
   int syncedLayer_ = 0;
   Matrix4 syncedMatrix_{1.0f};
   Vector3 syncedScale_{1.0f};

@@ -199,10 +199,14 @@ void PhysicsWorld::Step(float seconds) {
       body->SetDampingFor(seconds);
   }
   SyncTransforms();
+  for (auto& body : bodies_)
+    body->BeforeStep();
   // No sub-steps: exactly one step of the given length, in lock step with the engine's clock.
   bullet_->world.stepSimulation(seconds, 0, seconds);
-  for (auto& body : bodies_)
+  for (auto& body : bodies_) {
     body->WriteToTransform();
+    body->TrackRest(seconds);
+  }
   ++stepCount_;
 }
 

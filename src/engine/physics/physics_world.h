@@ -11,8 +11,11 @@
 //   1. transforms to bodies: static colliders and kinematic bodies take their transform's pose
 //      and scale; a dynamic body whose transform code wrote since the last step is moved there
 //      and stopped
+//      (anything moved or taken out of the world wakes the dynamic bodies around it, and a
+//      kinematic body sleeps through the steps in which code did not move it)
 //   2. Bullet integrates gravity, forces and contacts over the step
-//   3. bodies to transforms: every awake dynamic body writes its pose to its transform
+//   3. bodies to transforms: every awake dynamic body writes its pose to its transform, and an
+//      island whose bodies have all kept still for a while is put to sleep (Rigidbody: Sleep)
 // Queries first do step 1, so a ray cast sees objects where their transforms put them now.
 //
 // Layers: bodies on two layers whose collision is ignored pass through each other; ray casts

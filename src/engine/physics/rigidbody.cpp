@@ -98,7 +98,7 @@ void Rigidbody::SetVelocity(Vector3 velocity) {
   }
   body_->SyncFromTransform();  // a teleport pending from this frame must not undo the write
   body->setLinearVelocity(detail::ToBullet(velocity));
-  body->activate(true);
+  body_->Wake();
 }
 
 Vector3 Rigidbody::AngularVelocity() const {
@@ -115,7 +115,7 @@ void Rigidbody::SetAngularVelocity(Vector3 radiansPerSecond) {
   }
   body_->SyncFromTransform();
   body->setAngularVelocity(detail::ToBullet(radiansPerSecond));
-  body->activate(true);
+  body_->Wake();
 }
 
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
@@ -141,7 +141,7 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
       body->setLinearVelocity(body->getLinearVelocity() + value);
       break;
   }
-  body->activate(true);
+  body_->Wake();
 }
 
 void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
@@ -168,7 +168,7 @@ void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
       body->setAngularVelocity(body->getAngularVelocity() + value);
       break;
   }
-  body->activate(true);
+  body_->Wake();
 }
 
 void Rigidbody::Teleport(Vector3 position, const Quaternion& rotation) {
@@ -200,7 +200,7 @@ void Rigidbody::Sleep() {
 }
 
 void Rigidbody::WakeUp() {
-  if (btRigidBody* body = Body(); body != nullptr && !isKinematic_) body->activate(true);
+  if (body_ != nullptr && !isKinematic_) body_->Wake();
 }
 
 }  // namespace Engine

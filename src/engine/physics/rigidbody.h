@@ -99,6 +99,10 @@ class Rigidbody : public Component {
   void Teleport(Vector3 position);
 
   // --- Sleep ---
+  // A body falls asleep when it and everything it touches have kept still (within 2 cm and 3
+  // degrees) for half a second; slow creep under that counts as still. It wakes when a body
+  // reaches it, when what it touches leaves the world, is moved by code or turns kinematic, and
+  // on forces and velocity writes. A kinematic body standing still sleeps too.
   bool IsSleeping() const;
   void Sleep();
   // Forces and velocity writes wake the body by themselves.

@@ -24,6 +24,12 @@ struct PhysicsWorld::Bullet {
     world.getPairCache()->setOverlapFilterCallback(&filter);
     // Static colliders only move when code moves them, and the sync updates their bounds then.
     world.setForceUpdateAllAabbs(false);
+    // Friction along two directions fixed per contact, kept from step to step, instead of one
+    // that follows each step's sliding velocity: a resting heap is held by friction that points
+    // the same way every step, where the default turns with every jolt and lets the heap creep.
+    world.getSolverInfo().m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS |
+                                          SOLVER_ENABLE_FRICTION_DIRECTION_CACHING |
+                                          SOLVER_DISABLE_VELOCITY_DEPENDENT_FRICTION_DIRECTION;
   }
 
   btDefaultCollisionConfiguration configuration;
