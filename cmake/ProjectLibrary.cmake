@@ -38,10 +38,10 @@ function(game_library name)
     target_compile_definitions(${name}_tests PRIVATE
       GAME_SOURCE_DIR="${PROJECT_SOURCE_DIR}" GAME_RESOURCES_DIR="${PROJECT_SOURCE_DIR}/resources")
     gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST TEST_PREFIX "${name}." NO_PRETTY_VALUES
-      WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+      WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} DISCOVERY_TIMEOUT ${GAME_TEST_DISCOVERY_TIMEOUT}
       # No test may touch the real data folder of the person running it.
       # (two properties: a ';' inside one value would split it into two arguments here)
-      PROPERTIES ENVIRONMENT "TZ=UTC"
+      PROPERTIES ENVIRONMENT "TZ=UTC" TIMEOUT ${GAME_TEST_TIMEOUT}
       ENVIRONMENT_MODIFICATION "GAME_PERSISTENT_DIR=set:${CMAKE_CURRENT_BINARY_DIR}/test-data/${name}")
   endif()
 endfunction()

@@ -38,6 +38,7 @@
 #include "engine/runtime.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene_file.h"
+#include "engine/testing/temporary_folder.h"
 #include "foundation/security/cipher_keys.h"
 #include "foundation/storage/cache_file.h"
 #include "game/game_manager.h"
@@ -50,15 +51,12 @@ inline constexpr int kScreenWidth = 540;
 inline constexpr int kScreenHeight = 960;
 
 // This process's save folder; CacheFile fixes its root at first use, so every test of the binary
-// shares it and empties it first.
+// shares it and empties it first. It goes with the process.
 inline const std::filesystem::path& SaveFolder() {
-  static const std::filesystem::path folder = [] {
-    const auto path = std::filesystem::temp_directory_path() / ("app_tests_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(path);
-    Engine::Application::SetPersistentDataPath(path);
-    return path;
-  }();
-  return folder;
+  static const Engine::Testing::TemporaryFolder folder("app_tests");
+  static const bool used = (Engine::Application::SetPersistentDataPath(folder.Path()), true);
+  (void)used;
+  return folder.Path();
 }
 
 class MenuWorld : public testing::Test {

@@ -24,6 +24,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/resources/resources.h"
 #include "engine/runtime.h"
+#include "engine/testing/temporary_folder.h"
 #include "foundation/json/j_object.h"
 #include "foundation/security/cipher_keys.h"
 #include "foundation/security/des_util.h"
@@ -54,32 +55,23 @@ inline void WriteWholeFile(const std::filesystem::path& path, std::string_view b
 // The persistent folder of this test process. CacheFile fixes its root at first use, so every
 // test of the binary shares one folder and empties it first.
 inline const std::filesystem::path& PersistentFolder() {
-  static const std::filesystem::path folder = [] {
-    const auto path = std::filesystem::temp_directory_path() / ("client_tests_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(path);
-    Engine::Application::SetPersistentDataPath(path);
-    return path;
-  }();
-  return folder;
+  static const Engine::Testing::TemporaryFolder folder("client_tests");
+  static const bool used = (Engine::Application::SetPersistentDataPath(folder.Path()), true);
+  (void)used;
+  return folder.Path();
 }
 
 class ClientTestWorld : public testing::Test {
  protected:
   ClientTestWorld() {
     Engine::Random::Global().Seed(20240611);
-    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    resources_ =
-        std::filesystem::temp_directory_path() / ("client_resources_" + std::string(test->test_suite_name()) +
-                                                  "_" + test->name() + "_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(resources_);
-    std::filesystem::create_directories(resources_);
     TavPlugin::Security::CipherKeys::SetDefaultKeys("DESKey", kTestDesKey);
     TavPlugin::Security::CipherKeys::SetDefaultKeys("AESKey", kTestAesKey);
     // Never empty a folder that is not this process's own: CacheFile may have been fixed to the
     // real one by a test that ran before.
     const std::string folder = PersistentFolder().string();
     const std::string root = TavPlugin::CacheFile::RootDir();
-    if (root.rfind(folder, 0) == 0 && root.find("client_tests_") != std::string::npos) {
+    if (root.rfind(folder, 0) == 0 && root.find("client_tests") != std::string::npos) {
       TavPlugin::CacheFile::Clear();
     } else {
       ADD_FAILURE() << "the save folder is not the test's own: " << root;
@@ -94,8 +86,6 @@ class ClientTestWorld : public testing::Test {
     Engine::Resources::UnloadAll();
     Engine::Application::SetResourcesFolder({});
     TavPlugin::Security::CipherKeys::ClearDefaultKeys();
-    std::error_code ignored;
-    std::filesystem::remove_all(resources_, ignored);
   }
 
   void WriteResource(std::string_view name, std::string_view text) {
@@ -125,7 +115,10 @@ class ClientTestWorld : public testing::Test {
   }
 
   Engine::Runtime runtime_;
-  std::filesystem::path resources_;
+  // Each test's own; a folder named after the test would leave its parents behind for a
+  // parameterised one ("Cases/Suite.Name/0").
+  Engine::Testing::TemporaryFolder resourcesFolder_{"client_resources"};
+  const std::filesystem::path resources_ = resourcesFolder_.Path();
 };
 
 // How a recorder module answers its Init.

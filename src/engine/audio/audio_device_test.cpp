@@ -1,12 +1,16 @@
 #include "engine/audio/audio_device.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 
 #include "engine/log.h"
+#include "engine/testing/raw_file.h"
+#include "engine/testing/temporary_folder.h"
 
 namespace Engine {
 namespace {
@@ -34,6 +38,49 @@ TEST(AudioDeviceTest, FallsBackToTheNullDeviceWithoutSound) {
   ASSERT_NE(device, nullptr);
   EXPECT_TRUE(device->IsNull());
   EXPECT_TRUE(log.Contains("playing silently"));
+}
+
+// What the process writes to its stderr (file descriptor 2, where C libraries print) while alive.
+class StderrCapture {
+ public:
+  StderrCapture() {
+    std::fflush(stderr);
+    saved_ = dup(2);
+    std::FILE* file = std::fopen(path_.c_str(), "w");
+    dup2(fileno(file), 2);
+    std::fclose(file);
+  }
+  ~StderrCapture() { Restore(); }
+  StderrCapture(const StderrCapture&) = delete;
+  StderrCapture& operator=(const StderrCapture&) = delete;
+
+  std::string Text() {
+    Restore();
+    return Testing::RawFile(path_);
+  }
+
+ private:
+  void Restore() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    dup2(saved_, 2);
+    close(saved_);
+    saved_ = -1;
+  }
+
+  Testing::TemporaryFolder folder_{"stderr"};
+  std::filesystem::path path_ = folder_ / "stderr.txt";
+  int saved_ = -1;
+};
+
+TEST(AudioDeviceTest, AMachineWithoutASoundCardGetsOnlyTheGamesLine) {
+  // ALSA's library prints its own errors for a missing card unless told otherwise; with a card
+  // the device opens and nothing is printed either.
+  ScopedAudioDriver driver("alsa");
+  StderrCapture stderrText;
+  const auto device = AudioDevice::OpenDefault(false);
+  ASSERT_NE(device, nullptr);
+  EXPECT_EQ(stderrText.Text().find("ALSA lib"), std::string::npos);
 }
 
 TEST(AudioDeviceTest, SdlPullsTheMixFromItsOwnThread) {

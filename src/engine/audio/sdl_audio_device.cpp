@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/audio/alsa_error_silencer.h"
 #include "engine/log.h"
 
 namespace Engine {
@@ -9,6 +10,9 @@ namespace Engine {
 SdlAudioDevice::SdlAudioDevice() : AudioDevice(kDefaultSampleRate) {}
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open() {
+  // ALSA would print its own reasons ahead of SDL's; SDL's error text says the same in the one
+  // warning below.
+  SilenceAlsaErrors();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::Warning("[Audio] No sound ({}); playing silently", SDL_GetError());
     return nullptr;

@@ -1,6 +1,8 @@
 #pragma once
 // A virtual X display for render tests: uses DISPLAY when it is set, else starts
 // `Xvfb -screen 0 640x480x24` on a free display number and stops it again on destruction.
+// With SDL_VIDEODRIVER=offscreen (scripts/test's choice where Xvfb is missing) SDL draws
+// without any display, through EGL, so none is needed.
 // Header-only so that only the tests that include it carry it.
 
 #include <fcntl.h>
@@ -21,6 +23,11 @@ class XvfbDisplay {
   XvfbDisplay() {
     // Mesa's software rasteriser gives the same pixels on every machine.
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    if (const char* driver = std::getenv("SDL_VIDEODRIVER");
+        driver != nullptr && std::string(driver) == "offscreen") {
+      ready_ = true;
+      return;
+    }
     if (const char* display = std::getenv("DISPLAY"); display != nullptr && *display != '\0') {
       ready_ = true;
       return;
