@@ -28,6 +28,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/runtime.h"
 #include "engine/scene/scene_file.h"
+#include "engine/testing/temporary_folder.h"
 #include "foundation/security/cipher_keys.h"
 #include "game/game_manager.h"
 #include "game/match_object.h"
@@ -39,15 +40,15 @@ constexpr int kTimedFrames = 120;
 constexpr std::uint64_t kSeed = 20270101;
 
 struct Board {
+  // A save folder of its own, removed afterwards: the benchmark must not touch a player's
+  // progress. First, so that it goes after the runtime that saves into it.
+  Engine::Testing::TemporaryFolder saveFolder{"board_rest_bench"};
   Engine::Runtime runtime;
   Engine::EngineServices services{runtime};
   GameClient::GameModule* module = nullptr;
 
   Board() {
-    // A save folder of its own: the benchmark must not touch a player's progress.
-    const auto folder =
-        std::filesystem::temp_directory_path() / ("board_rest_bench_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
+    const std::filesystem::path& folder = saveFolder.Path();
     Engine::Application::SetPersistentDataPath(folder);
     Engine::Preferences::Default().Load(folder);
     Engine::Application::SetResourcesFolder(GAME_RESOURCES_DIR);

@@ -30,6 +30,7 @@
 #include "engine/resources/resources.h"
 #include "engine/runtime.h"
 #include "engine/scene/scene_file.h"
+#include "engine/testing/temporary_folder.h"
 #include "foundation/security/cipher_keys.h"
 #include "game/game_manager.h"
 #include "game/match_object.h"
@@ -40,6 +41,9 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kSettleFrames = 120;
 
 struct BoardWorld {
+  // A save folder of its own, removed afterwards: the benchmark must not touch a player's
+  // progress. First, so that it goes after the runtime that saves into it.
+  Engine::Testing::TemporaryFolder saveFolder{"game_bench"};
   Engine::Runtime runtime;
   Engine::EngineServices services{runtime};
   GameClient::GameModule* module = nullptr;
@@ -47,9 +51,7 @@ struct BoardWorld {
   std::size_t objects = 0;
 
   BoardWorld() {
-    // A save folder of its own: the benchmark must not touch a player's progress.
-    const auto folder = std::filesystem::temp_directory_path() / ("game_bench_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
+    const std::filesystem::path& folder = saveFolder.Path();
     Engine::Application::SetPersistentDataPath(folder);
     Engine::Preferences::Default().Load(folder);
     Engine::Application::SetResourcesFolder(GAME_RESOURCES_DIR);
