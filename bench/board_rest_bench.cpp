@@ -8,7 +8,6 @@
 // The reported time is the rested frame's.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -17,21 +16,14 @@
 #include <string>
 
 #include "app/app_bootstrap.h"
-#include "client/client.h"
 #include "client/game_module.h"
-#include "engine/engine_services.h"
 #include "engine/math/random.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/platform/platform.h"
-#include "engine/platform/platform_screen.h"
-#include "engine/platform/preferences.h"
 #include "engine/runtime.h"
-#include "engine/scene/scene_file.h"
-#include "engine/testing/temporary_folder.h"
-#include "foundation/security/cipher_keys.h"
 #include "game/game_manager.h"
 #include "game/match_object.h"
+#include "menu_board.h"
 
 namespace {
 
@@ -39,35 +31,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kTimedFrames = 120;
 constexpr std::uint64_t kSeed = 20270101;
 
-struct Board {
-  // A save folder of its own, removed afterwards: the benchmark must not touch a player's
-  // progress. First, so that it goes after the runtime that saves into it.
-  Engine::Testing::TemporaryFolder saveFolder{"board_rest_bench"};
-  Engine::Runtime runtime;
-  Engine::EngineServices services{runtime};
-  GameClient::GameModule* module = nullptr;
-
-  Board() {
-    const std::filesystem::path& folder = saveFolder.Path();
-    Engine::Application::SetPersistentDataPath(folder);
-    Engine::Preferences::Default().Load(folder);
-    Engine::Application::SetResourcesFolder(GAME_RESOURCES_DIR);
-    TavPlugin::Security::CipherKeys::SetResourcesDir(GAME_RESOURCES_DIR);
-    Engine::Screen::SetSize(540, 960);
-    App::RegisterComponents();
-    Engine::InstallSceneFileLoader(runtime);
-    runtime.LoadScene("Menu");
-    runtime.Step(kFrame);
-    bool ready = false;
-    GameClient::Client* client = App::StartClient([&ready](std::exception_ptr) { ready = true; });
-    for (int frame = 0; frame < 600 && !ready; ++frame)
-      runtime.Step(kFrame);
-    module = client != nullptr ? client->Game() : nullptr;
-    if (!ready || module == nullptr || GameManager::Ins() == nullptr) {
-      std::fprintf(stderr, "board_rest_bench: the game did not start\n");
-      std::exit(1);
-    }
-  }
+struct Board : Bench::MenuBoard {
+  Board() : MenuBoard("board_rest_bench") {}
 
   float SimulatedSeconds() {
     return static_cast<float>(Engine::PhysicsWorld::Of(runtime).StepCount()) *

@@ -10,7 +10,6 @@
 // The difference between the last two is what the match game adds to a frame.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -20,56 +19,24 @@
 #include <vector>
 
 #include "app/app_bootstrap.h"
-#include "client/client.h"
 #include "client/game_module.h"
-#include "engine/engine_services.h"
 #include "engine/object/transform.h"
-#include "engine/platform/platform.h"
-#include "engine/platform/platform_screen.h"
-#include "engine/platform/preferences.h"
 #include "engine/resources/resources.h"
 #include "engine/runtime.h"
-#include "engine/scene/scene_file.h"
-#include "engine/testing/temporary_folder.h"
-#include "foundation/security/cipher_keys.h"
 #include "game/game_manager.h"
 #include "game/match_object.h"
+#include "menu_board.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kSettleFrames = 120;
 
-struct BoardWorld {
-  // A save folder of its own, removed afterwards: the benchmark must not touch a player's
-  // progress. First, so that it goes after the runtime that saves into it.
-  Engine::Testing::TemporaryFolder saveFolder{"game_bench"};
-  Engine::Runtime runtime;
-  Engine::EngineServices services{runtime};
-  GameClient::GameModule* module = nullptr;
+struct BoardWorld : Bench::MenuBoard {
   int level = 0;
   std::size_t objects = 0;
 
-  BoardWorld() {
-    const std::filesystem::path& folder = saveFolder.Path();
-    Engine::Application::SetPersistentDataPath(folder);
-    Engine::Preferences::Default().Load(folder);
-    Engine::Application::SetResourcesFolder(GAME_RESOURCES_DIR);
-    TavPlugin::Security::CipherKeys::SetResourcesDir(GAME_RESOURCES_DIR);
-    Engine::Screen::SetSize(540, 960);
-    App::RegisterComponents();
-    Engine::InstallSceneFileLoader(runtime);
-    runtime.LoadScene("Menu");
-    runtime.Step(kFrame);
-    bool ready = false;
-    GameClient::Client* client = App::StartClient([&ready](std::exception_ptr) { ready = true; });
-    for (int frame = 0; frame < 600 && !ready; ++frame)
-      runtime.Step(kFrame);
-    module = client != nullptr ? client->Game() : nullptr;
-    if (!ready || module == nullptr || GameManager::Ins() == nullptr) {
-      std::fprintf(stderr, "game_bench: the game did not start\n");
-      std::exit(1);
-    }
+  BoardWorld() : MenuBoard("game_bench") {
     for (const auto& [id, data] : module->LevelDatas()) {
       if (data.MatchTypes.size() > objects) {
         objects = data.MatchTypes.size();

@@ -29,18 +29,6 @@
 
 namespace App {
 
-namespace {
-
-std::string ErrorText(const std::exception_ptr& error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (...) {
-    return Engine::CurrentExceptionText();
-  }
-}
-
-}  // namespace
-
 void RegisterComponents() {
   Engine::ComponentRegistry& registry = Engine::ComponentRegistry::Global();
   Engine::RegisterCoreComponents(registry);
@@ -116,12 +104,12 @@ LevelFlow* StartLevelsAfterStartUp(std::exception_ptr error) {
   GameClient::Client* client = GameClient::Client::Ins();
   if (client == nullptr || !client->Inited()) {
     Engine::Log::Error("[App] the client did not start ({}); the board stays empty",
-                       error ? ErrorText(error) : "no client");
+                       error ? Engine::ExceptionText(error) : "no client");
     return nullptr;
   }
   // A save that failed during the start-up loses nothing the player has now; the game goes on
   // and the next save tries again.
-  if (error) Engine::Log::Warning("[App] a save during the start-up failed: {}", ErrorText(error));
+  if (error) Engine::Log::Warning("[App] a save during the start-up failed: {}", Engine::ExceptionText(error));
   return StartLevels(*client);
 }
 

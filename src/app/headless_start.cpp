@@ -19,14 +19,6 @@ namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 
-std::string ErrorText(const std::exception_ptr& error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (...) {
-    return Engine::CurrentExceptionText();
-  }
-}
-
 }  // namespace
 
 int RunHeadless(const HeadlessOptions& options) {
@@ -52,11 +44,11 @@ int RunHeadless(const HeadlessOptions& options) {
     return 1;
   }
   if (!client->Inited()) {
-    std::fprintf(stderr, "game: the client's start-up failed: %s\n", ErrorText(failure).c_str());
+    std::fprintf(stderr, "game: the client's start-up failed: %s\n", Engine::ExceptionText(failure).c_str());
     return 1;
   }
   // A save that failed during the start-up does not stop the game; it is worth a line here.
-  if (failure) std::fprintf(stderr, "game: a save during start-up failed: %s\n", ErrorText(failure).c_str());
+  if (failure) std::fprintf(stderr, "game: a save during start-up failed: %s\n", Engine::ExceptionText(failure).c_str());
   if (client->SaveDataDamaged()) {
     if (client->DamagedSaveKeptAs().empty()) {
       std::fprintf(stderr,
@@ -72,7 +64,7 @@ int RunHeadless(const HeadlessOptions& options) {
   // A second instance saves nothing; main said so when it claimed the data folder.
   const bool guest = Engine::CurrentDataFolderRole() == Engine::DataFolderRole::Guest;
   if (!guest && !client->SaveData()) {
-    std::fprintf(stderr, "game: saving failed: %s\n", ErrorText(client->LastError()).c_str());
+    std::fprintf(stderr, "game: saving failed: %s\n", Engine::ExceptionText(client->LastError()).c_str());
     return 1;
   }
   runtime.Quit();

@@ -2,11 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <string>
 
-#include "engine/testing/temporary_folder.h"
+#include "engine/testing/left_behind.h"
 
 namespace App::Testing {
 namespace {
@@ -21,17 +19,9 @@ TEST_F(MenuWorldUse, StartsTheGameAsFarAsTheFirstLevel) {
 }
 
 TEST(MenuWorldFolders, AFinishedTestProcessLeavesNothingInTheTemporaryFolder) {
-  // The test above, run as a process of its own with a temporary folder of this test's.
-  const Engine::Testing::TemporaryFolder temporary("app-temp");
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
-  const std::string command = "TMPDIR='" + temporary.Path().string() + "' '" + self.string() +
-                              "' --gtest_filter='MenuWorldUse.*' >/dev/null 2>&1";
-  ASSERT_EQ(std::system(command.c_str()), 0) << command;
-
-  std::string left;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(temporary.Path()))
-    left += " " + entry.path().lexically_relative(temporary.Path()).string();
-  EXPECT_EQ(left, "") << "left behind";
+  const Engine::Testing::LeftBehind run = Engine::Testing::RunAloneAndListLeftBehind("MenuWorldUse.*");
+  ASSERT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.entries, "") << "left behind";
 }
 
 }  // namespace

@@ -19,6 +19,15 @@ std::string CurrentExceptionText() {
   }
 }
 
+std::string ExceptionText(const std::exception_ptr& error) {
+  if (!error) return {};
+  try {
+    std::rethrow_exception(error);
+  } catch (...) {
+    return CurrentExceptionText();
+  }
+}
+
 void LogCurrentException(std::string_view context) {
   Log::Error("[Engine] Exception in {}: {}", context, CurrentExceptionText());
 }

@@ -15,6 +15,9 @@ namespace Engine {
 // catch block.
 std::string CurrentExceptionText();
 
+// The text of a stored exception, as CurrentExceptionText gives it; empty for a null one.
+std::string ExceptionText(const std::exception_ptr& error);
+
 // Logs the exception being handled as "[Engine] Exception in <context>: <what>". Only inside a
 // catch block.
 void LogCurrentException(std::string_view context);

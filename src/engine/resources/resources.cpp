@@ -1,13 +1,12 @@
 #include "engine/resources/resources.h"
 
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "engine/platform/platform.h"
+#include "engine/platform/platform_file.h"
 #include "engine/resources/resource_index.h"
 #include "engine/resources/resource_path.h"
 #include "engine/resources/text_asset.h"
@@ -75,15 +74,6 @@ ResourceIndex& Index() {
     state.index.emplace(std::move(folder));
   }
   return *state.index;
-}
-
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) return std::nullopt;
-  std::ostringstream contents;
-  contents << stream.rdbuf();
-  if (stream.bad()) return std::nullopt;
-  return std::move(contents).str();
 }
 
 // The first member name of a JSON object text, or empty: enough to tell templates and scenes
@@ -169,7 +159,7 @@ std::vector<Candidate> Candidates(std::string_view path, const std::string& norm
     const std::string extension = Extension(file);
     std::string contents;
     if (extension == ".json" && !state.loaders.contains(extension)) {
-      std::optional<std::string> read = ReadWholeFile(index.Root() / file);
+      std::optional<std::string> read = ReadWholeFile(index.Root() / file, "[Resources]");
       if (!read) {
         Log::Error("[Resources] '{}' cannot be read", file);
         continue;
@@ -186,7 +176,7 @@ std::vector<Candidate> Candidates(std::string_view path, const std::string& norm
 // Reads the file when the candidate came from the cache without its contents.
 bool EnsureContents(Candidate& candidate) {
   if (!candidate.contents.empty()) return true;
-  std::optional<std::string> read = ReadWholeFile(Shared().index->Root() / candidate.file);
+  std::optional<std::string> read = ReadWholeFile(Shared().index->Root() / candidate.file, "[Resources]");
   if (!read) {
     Log::Error("[Resources] '{}' cannot be read", candidate.file);
     return false;
@@ -360,7 +350,7 @@ std::unique_ptr<Resource> Resources::LoadFile(std::string_view path, const std::
       made = registered->loader(ResourceFile{path, file});
     });
   } else {
-    std::optional<std::string> contents = ReadWholeFile(file);
+    std::optional<std::string> contents = ReadWholeFile(file, "[Resources]");
     if (!contents) {
       Log::Error("[Resources] '{}' ({}) cannot be read", path, file.string());
       return nullptr;
@@ -416,7 +406,7 @@ StreamingAsset Resources::ReadStreamingAsset(std::string_view path) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(file, error))
     return StreamingAsset{{}, fmt::format("'{}' is not among the streaming assets", *normalized)};
-  std::optional<std::string> contents = ReadWholeFile(file);
+  std::optional<std::string> contents = ReadWholeFile(file, "[Resources]");
   if (!contents) return StreamingAsset{{}, fmt::format("'{}' cannot be read", *normalized)};
   return StreamingAsset{std::move(*contents), {}};
 }

@@ -1,31 +1,17 @@
 #include "foundation/resources/downloaded_asset.h"
 
 #include <exception>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "engine/log.h"
+#include "engine/platform/platform_file.h"
 #include "engine/runtime.h"
 #include "engine/templates/template_reader.h"
 #include "foundation/json/j_object.h"
 
 namespace TavPlugin::Res {
 
-namespace {
-
 namespace Json = TavPlugin::Data::Json;
-
-std::optional<std::string> ReadFile(const std::filesystem::path& file) {
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) return std::nullopt;
-  std::ostringstream contents;
-  contents << stream.rdbuf();
-  if (stream.bad()) return std::nullopt;
-  return std::move(contents).str();
-}
-
-}  // namespace
 
 DownloadedAsset MakeDownloadedTemplate(const std::string& path, const std::filesystem::path& file) {
   DownloadedAsset asset;
@@ -33,7 +19,7 @@ DownloadedAsset MakeDownloadedTemplate(const std::string& path, const std::files
     Engine::Log::Error("[ResManager] The downloaded template '{}' needs an engine runtime", path);
     return asset;
   }
-  const std::optional<std::string> contents = ReadFile(file);
+  const std::optional<std::string> contents = Engine::ReadWholeFile(file, "[ResManager]");
   if (!contents) {
     Engine::Log::Error("[ResManager] The downloaded copy {} of '{}' cannot be read", file.string(), path);
     return asset;

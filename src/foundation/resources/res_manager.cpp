@@ -1,7 +1,5 @@
 #include "foundation/resources/res_manager.h"
 
-#include <fstream>
-#include <sstream>
 #include <system_error>
 #include <utility>
 
@@ -22,15 +20,6 @@ namespace {
 constexpr const char* kObjectName = "ResManager(AUTO)";
 
 Engine::Handle<ResManager> g_instance;
-
-std::optional<std::string> ReadFile(const std::filesystem::path& file) {
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) return std::nullopt;
-  std::ostringstream contents;
-  contents << stream.rdbuf();
-  if (stream.bad()) return std::nullopt;
-  return std::move(contents).str();
-}
 
 }  // namespace
 
@@ -232,7 +221,7 @@ void ResManager::Finish(const std::string& path, const LoadedAsset& asset) {
 Engine::StreamingAsset ResManager::LoadStreamingAsset(std::string_view path) const {
   if (const std::optional<std::string> name = StreamingAssetDownloadName(path)) {
     if (const std::optional<std::filesystem::path> file = ReqFile(*name)) {
-      if (std::optional<std::string> contents = ReadFile(*file))
+      if (std::optional<std::string> contents = Engine::ReadWholeFile(*file, "[ResManager]"))
         return Engine::StreamingAsset{std::move(*contents), {}};
       return Engine::StreamingAsset{{}, fmt::format("the downloaded copy {} cannot be read", file->string())};
     }
