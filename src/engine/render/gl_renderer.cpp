@@ -88,6 +88,7 @@ void GlRenderer::RenderFrame() {
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  statistics_ = {};
 
   if (shader_.Valid()) {
     glUseProgram(shader_.Program());
@@ -217,6 +218,9 @@ void GlRenderer::Draw(const DrawItem& item, const Matrix4& viewProjection) {
   glVertexAttrib2f(kUvAttribute, 0.0f, 0.0f);
   glBindVertexArray(gpu.vertexArray);
   glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+  ++statistics_.drawCalls;
+  statistics_.vertices += gpu.vertexCount;
+  statistics_.triangles += gpu.indexCount / 3;
 }
 
 RgbaImage GlRenderer::ReadPixels() const {

@@ -7,6 +7,7 @@
 // * texture, lit by up to Light::kMaxLights directional lights plus the ambient colour, or
 // unlit. Fronts are clockwise (engine/mesh/mesh.h); back faces are culled unless double-sided.
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
@@ -20,6 +21,13 @@ namespace Engine {
 
 class Camera;
 struct DrawItem;
+
+// What the last frame drew of the cameras' meshes (overlays not counted).
+struct FrameStatistics {
+  int drawCalls = 0;
+  std::int64_t vertices = 0;  // vertices sent, over every draw and instance
+  std::int64_t triangles = 0;
+};
 
 class GlRenderer final : public Renderer {
  public:
@@ -38,6 +46,7 @@ class GlRenderer final : public Renderer {
   bool CaptureToPng(const std::filesystem::path& path) const;
 
   std::size_t CachedMeshCount() const { return cache_.MeshCount(); }
+  const FrameStatistics& LastFrameStatistics() const { return statistics_; }
 
  private:
   void DrawCamera(const Camera& camera, int width, int height);
@@ -47,6 +56,7 @@ class GlRenderer final : public Renderer {
   GlShader shader_;
   GlMeshCache cache_;
   GLuint whiteTexture_ = 0;
+  FrameStatistics statistics_;
 };
 
 }  // namespace Engine
