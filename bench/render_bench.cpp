@@ -5,6 +5,9 @@
 //   BoardRender/level:N  the renderer's frame alone on the same board.
 // Each level is spawned and settled for a few seconds, then held still (time scale 0), so the
 // figures are the drawing's and not those of a heap still settling in the physics.
+// Every load starts from the same random seed, so a run draws the same heaps as the last one.
+// With RENDER_BENCH_PICTURES naming a folder, each level's first measured frame is written there
+// as level-N.png, to compare the pictures of two builds.
 // Counters: the frame's draw calls, vertices and triangles, the renderer's GPU meshes and the
 // level's objects; cpu_ms counts every thread of the process (the rasteriser's too), which a
 // busy machine disturbs less than the wall-clock time.
@@ -32,6 +35,7 @@
 #include "client/client.h"
 #include "client/game_module.h"
 #include "engine/engine_services.h"
+#include "engine/math/random.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/platform_screen.h"
 #include "engine/platform/preferences.h"
@@ -131,6 +135,7 @@ struct RenderedBoard {
   void Show(int level) {
     if (level == shownLevel) return;
     Engine::Time::SetTimeScale(1.0f);
+    Engine::Random::Global().Seed(static_cast<std::uint64_t>(level));
     if (!module->LoadLevel(level)) Fail("a level did not load");
     for (int frame = 0; frame < 3000 && GameManager::Ins()->State() != Game::GameState::Playing; ++frame)
       runtime->Step(kFrame);
@@ -182,6 +187,10 @@ void Measure(benchmark::State& state, const std::string& kind, int level, void (
   RenderedBoard& board = Board();
   board.Show(level);
   (board.*run)();  // uploads what is new outside the timing
+  if (const char* folder = std::getenv("RENDER_BENCH_PICTURES"); folder != nullptr && *folder != '\0') {
+    const auto path = std::filesystem::path(folder) / ("level-" + std::to_string(level) + ".png");
+    if (!std::filesystem::exists(path)) board.renderer->CaptureToPng(path);
+  }
   Samples& samples = AllSamples()[kind][level];
   for (auto _ : state) {
     const double cpuStart = ProcessCpuSeconds();

@@ -148,6 +148,49 @@ TEST_F(GlRendererTest, UploadsMeshesOnceAndAgainAfterAChange) {
   EXPECT_EQ(renderer_->CachedMeshCount(), 0u);
 }
 
+TEST_F(GlRendererTest, ObjectsSharingAMeshAndMaterialDrawAsOneCallWithTheSamePixels) {
+  Runtime runtime;
+  AddCamera();
+  SceneObject* sun = SceneObject::Create("Sun");
+  sun->GetTransform().SetEulerAngles({30, 20, 0});
+  sun->AddComponent<Light>();
+  MeshPart part;
+  part.shape = MeshShape::Capsule;
+  part.radius = 0.25f;
+  part.height = 0.9f;
+  const std::shared_ptr<Mesh> shared = BuildMesh({"capsule", {part}});
+  const auto material = std::make_shared<Material>("shared");
+  // Turned and scaled each its own way, so a wrong model or normal matrix per instance shows.
+  std::vector<MeshFilter*> filters;
+  for (int i = 0; i < 12; ++i) {
+    SceneObject* object = SceneObject::Create("capsule");
+    Transform& transform = object->GetTransform();
+    transform.SetPosition({-2.5f + static_cast<float>(i % 4) * 1.6f, -1.0f + static_cast<float>(i / 4), 0});
+    transform.SetEulerAngles({static_cast<float>(i) * 30.0f, static_cast<float>(i) * 17.0f, 0});
+    transform.SetLocalScale(Vector3(0.8f + 0.05f * static_cast<float>(i)));
+    filters.push_back(object->AddComponent<MeshFilter>(shared));
+    object->AddComponent<MeshRenderer>(material);
+  }
+  runtime.Step(0.016f);
+  renderer_->RenderFrame();
+  EXPECT_EQ(renderer_->LastFrameStatistics().drawCalls, 1);
+  EXPECT_EQ(renderer_->LastFrameStatistics().vertices, 12 * shared->VertexCount());
+  const RgbaImage batched = renderer_->ReadPixels();
+
+  // A copy of the mesh each: one draw an object, which is how the picture must look.
+  for (MeshFilter* filter : filters)
+    filter->GetMesh();
+  renderer_->RenderFrame();
+  EXPECT_EQ(renderer_->LastFrameStatistics().drawCalls, 12);
+  const RgbaImage separate = renderer_->ReadPixels();
+  EXPECT_TRUE(batched.pixels == separate.pixels);
+  const Rgb background = PixelAt(separate, 0.02f, 0.02f);
+  int covered = 0;
+  for (std::size_t i = 0; i + 2 < separate.pixels.size(); i += 4)
+    covered += separate.pixels[i] != background.r || separate.pixels[i + 2] != background.b;
+  EXPECT_GT(covered, static_cast<int>(separate.pixels.size() / 4 / 20)) << "the capsules did not draw";
+}
+
 TEST_F(GlRendererTest, OverlaysDrawAfterTheSceneInSortingOrder) {
   Runtime runtime;
   AddCamera();
