@@ -35,7 +35,8 @@ void main() {
   vNormal = aNormalMatrix * aNormal;
   vColor = aColor;
   vUv = aUv * uUvTransform.xy + uUvTransform.zw;
-  gl_Position = uViewProjection * aModel * vec4(aPosition, 1.0);
+  // Point by matrix twice rather than matrix by matrix once a vertex.
+  gl_Position = uViewProjection * (aModel * vec4(aPosition, 1.0));
 }
 )";
 
