@@ -158,7 +158,8 @@ TEST_F(GlRendererTest, ObjectsSharingAMeshAndMaterialDrawAsOneCallWithTheSamePix
   part.shape = MeshShape::Capsule;
   part.radius = 0.25f;
   part.height = 0.9f;
-  const std::shared_ptr<Mesh> shared = BuildMesh({"capsule", {part}});
+  // A copy has no detail levels, so every capsule draws this very mesh.
+  const auto shared = std::make_shared<Mesh>(*BuildMesh({"capsule", {part}}));
   const auto material = std::make_shared<Material>("shared");
   // Turned and scaled each its own way, so a wrong model or normal matrix per instance shows.
   std::vector<MeshFilter*> filters;
