@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -12,6 +13,7 @@
 #include "app/star_timer.h"
 #include "app/testing/menu_world.h"
 #include "client/level_data.h"
+#include "engine/mesh/mesh_renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "foundation/storage/player_prefs_aes.h"
@@ -88,6 +90,22 @@ TEST_F(PlayThroughTest, WinningLevelOneRecordsItAndTheNextLevelFollows) {
   EXPECT_EQ(module_->NowLevel(), 2);
   ASSERT_TRUE(WaitPlaying());
   EXPECT_EQ(Manager().AllMatchObjects().size(), module_->FindLevel(2)->MatchTypes.size());
+}
+
+TEST_F(PlayThroughTest, TheObjectsOfAKindShareOneMeshAndOneMaterial) {
+  // So the renderer keeps one GPU copy a kind and draws a kind's objects as one instanced call.
+  StartGame();
+  std::map<Game::MatchType, const Engine::MeshRenderer*> looks;
+  for (const MatchObject* matchObject : Manager().AllMatchObjects()) {
+    const auto* look = matchObject->GetComponentInChildren<Engine::MeshRenderer>();
+    ASSERT_NE(look, nullptr);
+    ASSERT_NE(look->GetMesh(), nullptr);
+    const auto [first, added] = looks.emplace(matchObject->Type, look);
+    EXPECT_EQ(look->GetMesh(), first->second->GetMesh()) << Game::MatchTypeName(matchObject->Type);
+    EXPECT_EQ(look->SharedMaterial(), first->second->SharedMaterial())
+        << Game::MatchTypeName(matchObject->Type);
+  }
+  EXPECT_LT(looks.size(), Manager().AllMatchObjects().size());
 }
 
 TEST_F(PlayThroughTest, SevenDifferentKindsFillTheTableLoseAndTheLevelStartsAgain) {

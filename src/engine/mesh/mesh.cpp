@@ -21,6 +21,25 @@ Mesh::Mesh(const Mesh& other)
       triangles_(other.triangles_),
       bounds_(other.bounds_) {}
 
+void Mesh::Changed() {
+  ++version_;
+  // A coarser copy of the old data would show the old shape from afar.
+  detailLevels_.clear();
+}
+
+void Mesh::SetDetailLevels(std::vector<DetailLevel> levels) {
+  detailLevels_ = std::move(levels);
+}
+
+std::shared_ptr<Mesh> Mesh::DetailForPixels(float pixels) const {
+  std::shared_ptr<Mesh> chosen;
+  for (const DetailLevel& level : detailLevels_) {
+    if (pixels > level.maxPixels) break;
+    chosen = level.mesh;
+  }
+  return chosen;
+}
+
 void Mesh::SetVertices(std::vector<Vector3> vertices) {
   vertices_ = std::move(vertices);
   const auto count = static_cast<std::uint32_t>(vertices_.size());
@@ -32,17 +51,17 @@ void Mesh::SetVertices(std::vector<Vector3> vertices) {
     triangles_.clear();
   }
   RecalculateBounds();
-  ++version_;
+  Changed();
 }
 
 void Mesh::SetNormals(std::vector<Vector3> normals) {
   normals_ = std::move(normals);
-  ++version_;
+  Changed();
 }
 
 void Mesh::SetColors(std::vector<Color32> colors) {
   colors_ = std::move(colors);
-  ++version_;
+  Changed();
 }
 
 void Mesh::SetColors(const std::vector<Color>& colors) {
@@ -55,7 +74,7 @@ void Mesh::SetColors(const std::vector<Color>& colors) {
 
 void Mesh::SetUv(std::vector<Vector2> uv) {
   uv_ = std::move(uv);
-  ++version_;
+  Changed();
 }
 
 void Mesh::SetTriangles(std::vector<std::uint32_t> triangles) {
@@ -73,7 +92,7 @@ void Mesh::SetTriangles(std::vector<std::uint32_t> triangles) {
     return;
   }
   triangles_ = std::move(triangles);
-  ++version_;
+  Changed();
 }
 
 void Mesh::Clear() {
@@ -83,7 +102,7 @@ void Mesh::Clear() {
   uv_.clear();
   triangles_.clear();
   bounds_ = {};
-  ++version_;
+  Changed();
 }
 
 void Mesh::RecalculateNormals() {

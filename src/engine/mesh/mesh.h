@@ -11,6 +11,7 @@
 // are ignored when drawing (a missing colour reads as white, a missing normal as zero).
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -58,13 +59,28 @@ class Mesh {
   // The box around the vertices (zero size at the origin for an empty mesh).
   const Bounds& GetBounds() const { return bounds_; }
 
+  // --- Detail levels ---
+  // Coarser stand-ins for when the mesh covers few pixels, finest first: a level serves while the
+  // mesh's bounds half-diagonal (GetBounds().extents' length) spans at most maxPixels on screen.
+  // BuildMesh makes them from a description's segment counts. Any change to the mesh's data
+  // drops them (they would show the old shape), and a copy has none.
+  struct DetailLevel {
+    float maxPixels = 0.0f;
+    std::shared_ptr<Mesh> mesh;
+  };
+  void SetDetailLevels(std::vector<DetailLevel> levels);
+  const std::vector<DetailLevel>& DetailLevels() const { return detailLevels_; }
+  // The coarsest level that serves when the bounds' half-diagonal spans `pixels` on screen; null
+  // when none does (draw this mesh).
+  std::shared_ptr<Mesh> DetailForPixels(float pixels) const;
+
   // --- Change tracking ---
   // Unique to this mesh object; never reused.
   std::uint64_t Id() const { return id_; }
   // Grows with every change.
   std::uint64_t Version() const { return version_; }
   // For code that changed data through other means (none today); bumps the version.
-  void MarkModified() { ++version_; }
+  void MarkModified() { Changed(); }
 
  private:
   std::string name_;
@@ -77,6 +93,9 @@ class Mesh {
   std::uint64_t id_ = NextId();
   std::uint64_t version_ = 1;
 
+  std::vector<DetailLevel> detailLevels_;
+
+  void Changed();
   static std::uint64_t NextId();
 };
 

@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/log.h"
+#include "engine/mesh/mesh_detail.h"
 
 namespace Engine {
 
@@ -30,10 +31,15 @@ MeshGeometry BuildPartGeometry(const MeshPart& part) {
   return {};
 }
 
-std::shared_ptr<Mesh> BuildMesh(const MeshDescription& description) {
+namespace {
+
+// The merged mesh of the description; `logProblems` is off for the coarser levels, whose parts
+// were logged already when the full mesh was built.
+std::shared_ptr<Mesh> BuildMerged(const MeshDescription& description, bool logProblems) {
   auto mesh = std::make_shared<Mesh>(description.name);
   if (description.parts.empty()) {
-    Log::Warning("[Mesh] description '{}' has no parts; the mesh is empty", description.name);
+    if (logProblems)
+      Log::Warning("[Mesh] description '{}' has no parts; the mesh is empty", description.name);
     return mesh;
   }
   MeshGeometry merged;
@@ -42,14 +48,16 @@ std::shared_ptr<Mesh> BuildMesh(const MeshDescription& description) {
     const MeshPart& part = description.parts[index];
     if (part.scale.x == 0.0f || part.scale.y == 0.0f || part.scale.z == 0.0f) {
       // A flattened part has no normals to speak of; leaving it out draws the same picture.
-      Log::Warning("[Mesh] '{}' part {} ({}) has a zero scale; left out", description.name, index,
-                   MeshShapeName(part.shape));
+      if (logProblems)
+        Log::Warning("[Mesh] '{}' part {} ({}) has a zero scale; left out", description.name, index,
+                     MeshShapeName(part.shape));
       continue;
     }
     const MeshGeometry geometry = BuildPartGeometry(part);
     if (geometry.TriangleCount() == 0) {
-      Log::Warning("[Mesh] '{}' part {} ({}) came out empty; left out", description.name, index,
-                   MeshShapeName(part.shape));
+      if (logProblems)
+        Log::Warning("[Mesh] '{}' part {} ({}) came out empty; left out", description.name, index,
+                     MeshShapeName(part.shape));
       continue;
     }
     const Matrix4 placement = glm::translate(Matrix4(1.0f), part.position) *
@@ -58,13 +66,42 @@ std::shared_ptr<Mesh> BuildMesh(const MeshDescription& description) {
     merged.Append(geometry, placement);
     colors.resize(merged.positions.size(), Color32::FromColor(part.color));
   }
-  if (merged.TriangleCount() > kTriangleBudget)
+  if (logProblems && merged.TriangleCount() > kTriangleBudget)
     Log::Warning("[Mesh] '{}' has {} triangles, more than the {} a game object should have", description.name,
                  merged.TriangleCount(), kTriangleBudget);
   mesh->SetVertices(std::move(merged.positions));
   mesh->SetNormals(std::move(merged.normals));
   mesh->SetColors(std::move(colors));
   mesh->SetTriangles(std::move(merged.triangles));
+  return mesh;
+}
+
+// A level is kept only when it saves a tenth of the vertices of the next finer one; smaller
+// savings are not worth a mesh of their own.
+constexpr float kWorthwhileShare = 0.9f;
+
+std::vector<Mesh::DetailLevel> BuildDetailLevels(const MeshDescription& description, const Mesh& full) {
+  std::vector<Mesh::DetailLevel> levels;
+  const float boundsRadius = glm::length(full.GetBounds().extents);
+  int finerVertices = full.VertexCount();
+  for (const float pixels : DetailLevelSizes()) {
+    std::shared_ptr<Mesh> coarser =
+        BuildMerged(DescriptionForPixels(description, boundsRadius, pixels), false);
+    if (coarser->TriangleCount() == 0 ||
+        static_cast<float>(coarser->VertexCount()) > kWorthwhileShare * static_cast<float>(finerVertices))
+      continue;
+    finerVertices = coarser->VertexCount();
+    coarser->SetName(fmt::format("{} ({} px)", description.name, static_cast<int>(pixels)));
+    levels.push_back({pixels, std::move(coarser)});
+  }
+  return levels;
+}
+
+}  // namespace
+
+std::shared_ptr<Mesh> BuildMesh(const MeshDescription& description) {
+  std::shared_ptr<Mesh> mesh = BuildMerged(description, true);
+  if (mesh->TriangleCount() > 0) mesh->SetDetailLevels(BuildDetailLevels(description, *mesh));
   return mesh;
 }
 

@@ -2,6 +2,9 @@
 // Turns a MeshDescription into a Mesh: every part's shape is generated, placed by its position,
 // rotation and scale, coloured, and merged into one mesh with normals and vertex colours (no
 // texture coordinates). A part that cannot be built is left out with a log line.
+//
+// The mesh comes with coarser detail levels (Mesh::DetailLevels) for small sizes on screen, made
+// from the same description with fewer segments where the outline allows (engine/mesh/mesh_detail.h).
 
 #include <memory>
 

@@ -63,6 +63,7 @@ void GlMeshCache::Upload(GpuMesh& gpu, const Mesh& mesh) {
                mesh.Triangles().data(), GL_STATIC_DRAW);
   glBindVertexArray(0);
   gpu.indexCount = static_cast<GLsizei>(mesh.Triangles().size());
+  gpu.vertexCount = static_cast<GLsizei>(count);
   gpu.version = mesh.Version();
 }
 

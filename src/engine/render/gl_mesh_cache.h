@@ -23,6 +23,7 @@ struct GpuMesh {
   GLuint vertexArray = 0;
   GLuint buffers[5] = {0, 0, 0, 0, 0};  // positions, normals, colours, uv, indices
   GLsizei indexCount = 0;
+  GLsizei vertexCount = 0;
   std::uint64_t version = 0;
   std::weak_ptr<Mesh> source;
 };

@@ -1,6 +1,7 @@
 #include "engine/render/gl_renderer.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/log.h"
@@ -9,6 +10,7 @@
 #include "engine/platform/platform_screen.h"
 #include "engine/render/gl_texture.h"
 #include "engine/scene/camera.h"
+#include "engine/scene/draw_batch.h"
 #include "engine/scene/light.h"
 #include "engine/scene/render_list.h"
 
@@ -21,18 +23,20 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aUv;
-uniform mat4 uModel;
+// Per instance: one object of a batch that shares mesh and material.
+layout(location = 4) in mat4 aModel;
+layout(location = 8) in mat3 aNormalMatrix;
 uniform mat4 uViewProjection;
-uniform mat3 uNormalMatrix;
 uniform vec4 uUvTransform;
 out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv;
 void main() {
-  vNormal = uNormalMatrix * aNormal;
+  vNormal = aNormalMatrix * aNormal;
   vColor = aColor;
   vUv = aUv * uUvTransform.xy + uUvTransform.zw;
-  gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
+  // Point by matrix twice rather than matrix by matrix once a vertex.
+  gl_Position = uViewProjection * (aModel * vec4(aPosition, 1.0));
 }
 )";
 
@@ -69,12 +73,37 @@ void main() {
 }
 )";
 
+constexpr GLuint kModelAttribute = 4;         // four columns: 4..7
+constexpr GLuint kNormalMatrixAttribute = 8;  // three columns: 8..10
+
 }  // namespace
 
+// Points the bound vertex array's instance attributes at the batch starting at `first`.
+void GlRenderer::PointInstanceAttributes(std::size_t first) {
+  const std::size_t base = first * sizeof(Instance);
+  for (GLuint column = 0; column < 4; ++column) {
+    const std::size_t offset = base + offsetof(Instance, model) + column * sizeof(glm::vec4);
+    glVertexAttribPointer(kModelAttribute + column, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                          reinterpret_cast<const void*>(offset));
+    glVertexAttribDivisor(kModelAttribute + column, 1);
+    glEnableVertexAttribArray(kModelAttribute + column);
+  }
+  for (GLuint column = 0; column < 3; ++column) {
+    const std::size_t offset = base + offsetof(Instance, normalMatrix) + column * sizeof(glm::vec3);
+    glVertexAttribPointer(kNormalMatrixAttribute + column, 3, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                          reinterpret_cast<const void*>(offset));
+    glVertexAttribDivisor(kNormalMatrixAttribute + column, 1);
+    glEnableVertexAttribArray(kNormalMatrixAttribute + column);
+  }
+}
+
 // Materials without a texture sample the white one.
-GlRenderer::GlRenderer() : shader_(kVertexShader, kFragmentShader), whiteTexture_(CreateWhiteTexture()) {}
+GlRenderer::GlRenderer() : shader_(kVertexShader, kFragmentShader), whiteTexture_(CreateWhiteTexture()) {
+  glGenBuffers(1, &instanceBuffer_);
+}
 
 GlRenderer::~GlRenderer() {
+  glDeleteBuffers(1, &instanceBuffer_);
   glDeleteTextures(1, &whiteTexture_);
 }
 
@@ -88,6 +117,7 @@ void GlRenderer::RenderFrame() {
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  statistics_ = {};
 
   if (shader_.Valid()) {
     glUseProgram(shader_.Program());
@@ -159,13 +189,31 @@ void GlRenderer::DrawCamera(const Camera& camera, int width, int height) {
   glDepthFunc(GL_LEQUAL);
   glFrontFace(GL_CW);
   const Matrix4 viewProjection = camera.ViewProjectionMatrix();
-  for (const DrawItem& item : CollectDrawItems(camera))
-    Draw(item, viewProjection);
+  glUniformMatrix4fv(shader_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+
+  const std::vector<DrawItem> items = CollectDrawItems(camera);
+  const std::vector<DrawBatch> batches = BatchDrawItems(items);
+  // Every instance of the camera's frame in one upload, batch after batch.
+  instances_.clear();
+  for (const DrawBatch& batch : batches) {
+    for (const std::size_t index : batch.items) {
+      const Matrix4& model = items[index].model;
+      instances_.push_back({model, glm::transpose(glm::inverse(glm::mat3(model)))});
+    }
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)),
+               instances_.data(), GL_STREAM_DRAW);
+  std::size_t first = 0;
+  for (const DrawBatch& batch : batches) {
+    Draw(items[batch.items.front()], first, batch.items.size());
+    first += batch.items.size();
+  }
   glBindVertexArray(0);
   glDisable(GL_SCISSOR_TEST);
 }
 
-void GlRenderer::Draw(const DrawItem& item, const Matrix4& viewProjection) {
+void GlRenderer::Draw(const DrawItem& item, std::size_t firstInstance, std::size_t instanceCount) {
   const Material& material = *item.material;
   const GpuMesh& gpu = cache_.Get(item.mesh);
   if (gpu.indexCount == 0) return;
@@ -199,10 +247,6 @@ void GlRenderer::Draw(const DrawItem& item, const Matrix4& viewProjection) {
   else
     glBindTexture(GL_TEXTURE_2D, whiteTexture_);
 
-  const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
-  glUniformMatrix4fv(shader_.Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(item.model));
-  glUniformMatrix4fv(shader_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-  glUniformMatrix3fv(shader_.Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
   glUniform4f(shader_.Uniform("uUvTransform"), material.textureScale.x, material.textureScale.y,
               material.textureOffset.x, material.textureOffset.y);
   glUniform4f(shader_.Uniform("uColor"), material.color.r, material.color.g, material.color.b,
@@ -216,7 +260,13 @@ void GlRenderer::Draw(const DrawItem& item, const Matrix4& viewProjection) {
   glVertexAttrib4f(kColorAttribute, 1.0f, 1.0f, 1.0f, 1.0f);
   glVertexAttrib2f(kUvAttribute, 0.0f, 0.0f);
   glBindVertexArray(gpu.vertexArray);
-  glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  PointInstanceAttributes(firstInstance);
+  const auto instances = static_cast<GLsizei>(instanceCount);
+  glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, instances);
+  ++statistics_.drawCalls;
+  statistics_.vertices += static_cast<std::int64_t>(gpu.vertexCount) * instances;
+  statistics_.triangles += static_cast<std::int64_t>(gpu.indexCount / 3) * instances;
 }
 
 RgbaImage GlRenderer::ReadPixels() const {

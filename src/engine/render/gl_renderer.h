@@ -6,9 +6,14 @@
 // Surfaces get a simple lit shader: vertex colour (when the material uses it) * material colour
 // * texture, lit by up to Light::kMaxLights directional lights plus the ambient colour, or
 // unlit. Fronts are clockwise (engine/mesh/mesh.h); back faces are culled unless double-sided.
+//
+// Objects that share a mesh and a material draw as one instanced call (engine/scene/draw_batch.h),
+// their model matrices read per instance: a board of many objects of few kinds costs a few draws.
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/math/math.h"
 #include "engine/render/gl_mesh_cache.h"
@@ -20,6 +25,13 @@ namespace Engine {
 
 class Camera;
 struct DrawItem;
+
+// What the last frame drew of the cameras' meshes (overlays not counted).
+struct FrameStatistics {
+  int drawCalls = 0;
+  std::int64_t vertices = 0;  // vertices sent, over every draw and instance
+  std::int64_t triangles = 0;
+};
 
 class GlRenderer final : public Renderer {
  public:
@@ -38,15 +50,27 @@ class GlRenderer final : public Renderer {
   bool CaptureToPng(const std::filesystem::path& path) const;
 
   std::size_t CachedMeshCount() const { return cache_.MeshCount(); }
+  const FrameStatistics& LastFrameStatistics() const { return statistics_; }
 
  private:
   void DrawCamera(const Camera& camera, int width, int height);
-  void Draw(const DrawItem& item, const Matrix4& viewProjection);
+  // The batch of instanceCount objects looking like `item`, whose instance data starts at
+  // firstInstance in the instance buffer.
+  void Draw(const DrawItem& item, std::size_t firstInstance, std::size_t instanceCount);
   void SetLights();
+  static void PointInstanceAttributes(std::size_t first);
 
   GlShader shader_;
   GlMeshCache cache_;
   GLuint whiteTexture_ = 0;
+  GLuint instanceBuffer_ = 0;
+  // What a batch's instance attributes read for one object (the shader's aModel, aNormalMatrix).
+  struct Instance {
+    Matrix4 model;
+    glm::mat3 normalMatrix;
+  };
+  std::vector<Instance> instances_;
+  FrameStatistics statistics_;
 };
 
 }  // namespace Engine

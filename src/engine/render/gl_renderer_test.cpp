@@ -148,6 +148,119 @@ TEST_F(GlRendererTest, UploadsMeshesOnceAndAgainAfterAChange) {
   EXPECT_EQ(renderer_->CachedMeshCount(), 0u);
 }
 
+TEST_F(GlRendererTest, ObjectsSharingAMeshAndMaterialDrawAsOneCallWithTheSamePixels) {
+  Runtime runtime;
+  AddCamera();
+  SceneObject* sun = SceneObject::Create("Sun");
+  sun->GetTransform().SetEulerAngles({30, 20, 0});
+  sun->AddComponent<Light>();
+  MeshPart part;
+  part.shape = MeshShape::Capsule;
+  part.radius = 0.25f;
+  part.height = 0.9f;
+  // A copy has no detail levels, so every capsule draws this very mesh.
+  const auto shared = std::make_shared<Mesh>(*BuildMesh({"capsule", {part}}));
+  const auto material = std::make_shared<Material>("shared");
+  // Turned and scaled each its own way, so a wrong model or normal matrix per instance shows.
+  std::vector<MeshFilter*> filters;
+  for (int i = 0; i < 12; ++i) {
+    SceneObject* object = SceneObject::Create("capsule");
+    Transform& transform = object->GetTransform();
+    transform.SetPosition({-2.5f + static_cast<float>(i % 4) * 1.6f, -1.0f + static_cast<float>(i / 4), 0});
+    transform.SetEulerAngles({static_cast<float>(i) * 30.0f, static_cast<float>(i) * 17.0f, 0});
+    transform.SetLocalScale(Vector3(0.8f + 0.05f * static_cast<float>(i)));
+    filters.push_back(object->AddComponent<MeshFilter>(shared));
+    object->AddComponent<MeshRenderer>(material);
+  }
+  runtime.Step(0.016f);
+  renderer_->RenderFrame();
+  EXPECT_EQ(renderer_->LastFrameStatistics().drawCalls, 1);
+  EXPECT_EQ(renderer_->LastFrameStatistics().vertices, 12 * shared->VertexCount());
+  const RgbaImage batched = renderer_->ReadPixels();
+
+  // A copy of the mesh each: one draw an object, which is how the picture must look.
+  for (MeshFilter* filter : filters)
+    filter->GetMesh();
+  renderer_->RenderFrame();
+  EXPECT_EQ(renderer_->LastFrameStatistics().drawCalls, 12);
+  const RgbaImage separate = renderer_->ReadPixels();
+  EXPECT_TRUE(batched.pixels == separate.pixels);
+  const Rgb background = PixelAt(separate, 0.02f, 0.02f);
+  int covered = 0;
+  for (std::size_t i = 0; i + 2 < separate.pixels.size(); i += 4)
+    covered += separate.pixels[i] != background.r || separate.pixels[i + 2] != background.b;
+  EXPECT_GT(covered, static_cast<int>(separate.pixels.size() / 4 / 20)) << "the capsules did not draw";
+}
+
+TEST_F(GlRendererTest, SmallObjectsAtTheirDetailLevelLookAsAtFullDetail) {
+  Runtime runtime;
+  AddCamera();
+  SceneObject* sun = SceneObject::Create("Sun");
+  sun->GetTransform().SetEulerAngles({30, 20, 0});
+  sun->AddComponent<Light>();
+  // A ball with a ring round it and a stalk, finely cut, about 40 pixels across.
+  MeshPart ball;
+  ball.shape = MeshShape::Sphere;
+  ball.radius = 0.3f;
+  ball.segments = 64;
+  ball.rings = 32;
+  ball.color = Color::red;
+  MeshPart ring;
+  ring.shape = MeshShape::Torus;
+  ring.radius = 0.3f;
+  ring.tubeRadius = 0.05f;
+  ring.segments = 48;
+  ring.tubeSegments = 24;
+  ring.color = Color(1.0f, 0.9f, 0.1f, 1.0f);
+  MeshPart stalk;
+  stalk.shape = MeshShape::Cylinder;
+  stalk.radius = 0.04f;
+  stalk.topRadius = 0.03f;
+  stalk.height = 0.3f;
+  stalk.segments = 32;
+  stalk.position = {0.0f, 0.35f, 0.0f};
+  stalk.color = Color::green;
+  const std::shared_ptr<Mesh> mesh = BuildMesh({"fruit", {ball, ring, stalk}});
+  const auto material = std::make_shared<Material>("fruit");
+  std::vector<MeshFilter*> filters;
+  for (int i = 0; i < 12; ++i) {
+    SceneObject* object = SceneObject::Create("fruit");
+    Transform& transform = object->GetTransform();
+    transform.SetPosition(
+        {-2.4f + static_cast<float>(i % 4) * 1.6f, -1.2f + static_cast<float>(i / 4) * 1.2f, 0});
+    transform.SetEulerAngles({static_cast<float>(i) * 25.0f, static_cast<float>(i) * 40.0f, 0});
+    filters.push_back(object->AddComponent<MeshFilter>(mesh));
+    object->AddComponent<MeshRenderer>(material);
+  }
+  runtime.Step(0.016f);
+  renderer_->RenderFrame();
+  const FrameStatistics coarse = renderer_->LastFrameStatistics();
+  const RgbaImage detailed = renderer_->ReadPixels();
+  for (MeshFilter* filter : filters)
+    filter->SetSharedMesh(std::make_shared<Mesh>(*mesh));  // a copy has no detail levels
+  renderer_->RenderFrame();
+  const FrameStatistics full = renderer_->LastFrameStatistics();
+  const RgbaImage reference = renderer_->ReadPixels();
+
+  EXPECT_LT(coarse.vertices * 3, full.vertices);
+  int covered = 0;
+  int coveredCoarse = 0;
+  int changed = 0;
+  const Rgb background = PixelAt(reference, 0.02f, 0.02f);
+  for (std::size_t i = 0; i + 3 < reference.pixels.size(); i += 4) {
+    const std::uint8_t* a = &reference.pixels[i];
+    const std::uint8_t* b = &detailed.pixels[i];
+    covered += a[0] != background.r || a[2] != background.b;
+    coveredCoarse += b[0] != background.r || b[2] != background.b;
+    changed += std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 48;
+  }
+  ASSERT_GT(covered, 2000);
+  // The same outlines to a pixel here and there; what changes lies along the edges and the thin
+  // ring, a pixel wide (a wrong level, normal or placement changes most of the pixels).
+  EXPECT_NEAR(coveredCoarse, covered, covered / 20);
+  EXPECT_LT(changed, covered / 8) << changed << " of " << covered << " pixels changed";
+}
+
 TEST_F(GlRendererTest, OverlaysDrawAfterTheSceneInSortingOrder) {
   Runtime runtime;
   AddCamera();

@@ -87,6 +87,14 @@ float Camera::Aspect() const {
   return pixels.width / pixels.height;
 }
 
+float Camera::PixelsPerUnit(float viewDepth) const {
+  const float halfHeight = PixelRectangle().height * 0.5f;
+  if (orthographic) return orthographicSize > 0.0f ? halfHeight / orthographicSize : 0.0f;
+  if (!(viewDepth > 0.0f)) return 0.0f;
+  const float halfView = viewDepth * std::tan(glm::radians(fieldOfView) * 0.5f);
+  return halfView > 0.0f ? halfHeight / halfView : 0.0f;
+}
+
 bool Camera::SeesLayer(int layer) const {
   if (layer < 0 || layer >= kLayerCount) return false;
   return (cullingMask & (1u << static_cast<unsigned>(layer))) != 0;

@@ -90,6 +90,9 @@ class Camera : public Behaviour {
   PixelRect PixelRectangle() const;
   // Width over height of the viewport; 1 for an empty one.
   float Aspect() const;
+  // How many viewport pixels one world unit spans, across the view, at `viewDepth` in front of the
+  // camera (an orthographic camera ignores the depth); 0 at or behind a perspective eye.
+  float PixelsPerUnit(float viewDepth) const;
 
   // True when the mask lets the layer through (a layer outside 0..31 never passes).
   bool SeesLayer(int layer) const;

@@ -74,6 +74,22 @@ TEST_F(CameraTest, DepthIsTheDistanceAlongTheView) {
   }
 }
 
+TEST_F(CameraTest, PixelsPerUnitIsWhatAUnitAcrossTheViewSpansOnScreen) {
+  for (const Placement& p : kPlacements) {
+    Camera& camera = MakeCamera(p.position, p.euler, p.orthographic);
+    camera.rect = p.viewport;
+    const Transform& eye = camera.GetTransform();
+    const Vector3 centre = eye.Position() + eye.Forward() * 10.0f;
+    const Vector3 a = camera.WorldToScreenPoint(centre - eye.Up() * 0.5f);
+    const Vector3 b = camera.WorldToScreenPoint(centre + eye.Up() * 0.5f);
+    EXPECT_NEAR(camera.PixelsPerUnit(10.0f), glm::length(Vector2(b - a)), 0.01f) << p.label;
+    if (!p.orthographic) {
+      EXPECT_EQ(camera.PixelsPerUnit(-1.0f), 0.0f) << p.label;
+    }
+    DestroyImmediate(&camera.GetSceneObject());
+  }
+}
+
 TEST_F(CameraTest, TheRayThroughTheViewportCentreIsTheForwardAxis) {
   for (const Placement& placement : kPlacements) {
     Camera& camera = MakeCamera(placement.position, placement.euler, placement.orthographic);

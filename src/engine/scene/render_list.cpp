@@ -10,6 +10,16 @@
 
 namespace Engine {
 
+namespace {
+
+// The largest stretch the matrix gives any direction (its longest column, short of a shear).
+float LargestScale(const Matrix4& model) {
+  return std::max(
+      {glm::length(Vector3(model[0])), glm::length(Vector3(model[1])), glm::length(Vector3(model[2]))});
+}
+
+}  // namespace
+
 std::vector<DrawItem> CollectDrawItems(const Camera& camera) {
   std::vector<DrawItem> items;
   const Transform& eye = camera.GetTransform();
@@ -24,6 +34,11 @@ std::vector<DrawItem> CollectDrawItems(const Camera& camera) {
     const float depth = glm::dot(bounds.center - eyePosition, forward);
     if (depth + radius < camera.nearClipPlane) continue;  // wholly behind the near plane
     const Matrix4& model = renderer->GetTransform().LocalToWorldMatrix();
+    // The mesh's own bounds scaled, not the world box: a turned object keeps its detail level.
+    const float nearest = std::max(depth - radius, camera.nearClipPlane);
+    const float pixels =
+        glm::length(mesh->GetBounds().extents) * LargestScale(model) * camera.PixelsPerUnit(nearest);
+    if (std::shared_ptr<Mesh> coarser = mesh->DetailForPixels(pixels)) mesh = std::move(coarser);
     for (const auto& material : renderer->SharedMaterials()) {
       if (!material) continue;
       items.push_back({renderer, mesh, material, model, depth});

@@ -5,6 +5,9 @@
 // Order: by material render queue; inside the opaque queues front to back (so the depth test
 // rejects hidden pixels early), inside the transparent ones by renderer sortingOrder, then back
 // to front (so blending composes correctly). Ties keep the renderers' enabling order.
+//
+// A mesh with detail levels (Mesh::DetailLevels) is drawn at the coarsest level that serves its
+// size on screen, measured at the nearest point of its bounds.
 
 #include <memory>
 #include <vector>
@@ -20,7 +23,7 @@ class MeshRenderer;
 
 struct DrawItem {
   const MeshRenderer* renderer = nullptr;
-  std::shared_ptr<Mesh> mesh;
+  std::shared_ptr<Mesh> mesh;  // the detail level chosen for the renderer's mesh
   std::shared_ptr<Material> material;
   Matrix4 model{1.0f};
   // Depth of the renderer's bounds centre along the camera's view.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "engine/mesh/material.h"
 #include "engine/mesh/mesh_builder.h"
 #include "engine/mesh/mesh_filter.h"
@@ -90,6 +93,30 @@ TEST_F(RenderListTest, EachMaterialIsOneDraw) {
   ASSERT_EQ(items.size(), 2u);
   EXPECT_EQ(items[0].material, opaque_);
   EXPECT_EQ(items[1].material, transparent_);
+}
+
+TEST_F(RenderListTest, AMeshDrawsAtTheDetailItsSizeOnScreenNeeds) {
+  MeshPart ball;
+  ball.shape = MeshShape::Sphere;
+  ball.segments = 64;
+  ball.rings = 32;
+  const std::shared_ptr<Mesh> sphere = BuildMesh({"ball", {ball}});
+  ASSERT_FALSE(sphere->DetailLevels().empty());
+  const auto add = [&](const char* name, Vector3 position, float scale) {
+    MeshRenderer* renderer = Add(name, position, opaque_);
+    renderer->GetComponent<MeshFilter>()->SetSharedMesh(sphere);
+    renderer->GetTransform().SetLocalScale(Vector3(scale));
+  };
+  add("close", {0, 0, 2}, 1.0f);
+  add("far", {0, 0, 200}, 1.0f);
+  add("far but scaled up", {0, 0, 300}, 150.0f);
+  std::map<std::string, std::shared_ptr<Mesh>> drawn;
+  for (const DrawItem& item : CollectDrawItems(*camera_))
+    drawn[item.renderer->Name()] = item.mesh;
+  EXPECT_EQ(drawn["close"], sphere);
+  EXPECT_EQ(drawn["far but scaled up"], sphere);
+  ASSERT_NE(drawn["far"], sphere);
+  EXPECT_LT(drawn["far"]->VertexCount(), sphere->VertexCount() / 4);
 }
 
 }  // namespace

@@ -1,0 +1,93 @@
+#include "engine/mesh/mesh_detail.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace Engine {
+
+namespace {
+
+// The fewest pieces (at least `fewest`, at most `described`) that cut an arc of turnOverPi * pi
+// radians on a circle of radiusPixels so that no chord strays more than the tolerance: a piece
+// spans turnOverPi * pi / n and its chord strays r(1 - cos(half that)).
+int PiecesFor(float radiusPixels, float tolerancePixels, float turnOverPi, int fewest, int described) {
+  if (described <= fewest) return described;
+  if (radiusPixels <= tolerancePixels) return fewest;
+  const double halfAngle = std::acos(1.0 - static_cast<double>(tolerancePixels) / radiusPixels);
+  const double needed = std::ceil(turnOverPi * std::numbers::pi / (2.0 * halfAngle) - 1e-6);
+  return std::clamp(static_cast<int>(needed), fewest, described);
+}
+
+float LargestScale(const MeshPart& part) {
+  return std::max({std::abs(part.scale.x), std::abs(part.scale.y), std::abs(part.scale.z)});
+}
+
+float LargestProfileRadius(const MeshPart& part) {
+  float largest = 0.0f;
+  for (const Vector2& point : part.points)
+    largest = std::max(largest, point.x);
+  return largest;
+}
+
+}  // namespace
+
+MeshDescription DescriptionForPixels(const MeshDescription& description, float boundsRadius, float pixels,
+                                     float tolerancePixels) {
+  MeshDescription coarser = description;
+  if (!(boundsRadius > 0.0f) || !(pixels > 0.0f)) return coarser;
+  const float pixelsPerUnit = pixels / boundsRadius;
+  for (MeshPart& part : coarser.parts) {
+    const float toPixels = pixelsPerUnit * LargestScale(part);
+    // Segments go round a full turn (2 pi); rings pole to pole (pi), a capsule's per half (pi/2).
+    const auto around = [&](float radius, int described) {
+      return PiecesFor(radius * toPixels, tolerancePixels, 2.0f, kMinSegments, described);
+    };
+    const auto rings = [&](float radius, float turnOverPi, int described) {
+      return PiecesFor(radius * toPixels, tolerancePixels, turnOverPi, kMinRings, described);
+    };
+    switch (part.shape) {
+      case MeshShape::Sphere:
+        part.segments = around(part.radius, part.segments);
+        part.rings = rings(part.radius, 1.0f, part.rings);
+        break;
+      case MeshShape::Ellipsoid: {
+        const float radius = std::max({part.radii.x, part.radii.y, part.radii.z});
+        part.segments = around(radius, part.segments);
+        part.rings = rings(radius, 1.0f, part.rings);
+        break;
+      }
+      case MeshShape::Capsule:
+        part.segments = around(part.radius, part.segments);
+        part.rings = rings(part.radius, 0.5f, part.rings);
+        break;
+      case MeshShape::Cylinder:
+        part.segments = around(std::max(part.radius, part.topRadius), part.segments);
+        break;
+      case MeshShape::Cone:
+        part.segments = around(part.radius, part.segments);
+        break;
+      case MeshShape::Torus:
+        part.segments = around(part.radius + part.tubeRadius, part.segments);
+        part.tubeSegments =
+            PiecesFor(part.tubeRadius * toPixels, tolerancePixels, 2.0f, kMinSegments, part.tubeSegments);
+        break;
+      case MeshShape::Lathe:
+        part.segments = around(LargestProfileRadius(part), part.segments);
+        break;
+      case MeshShape::Box:
+      case MeshShape::Extrude:
+        break;
+    }
+  }
+  return coarser;
+}
+
+std::vector<float> DetailLevelSizes() {
+  std::vector<float> sizes;
+  for (float size = 256.0f; size >= 4.0f; size /= std::numbers::sqrt2_v<float>)
+    sizes.push_back(size);
+  return sizes;
+}
+
+}  // namespace Engine

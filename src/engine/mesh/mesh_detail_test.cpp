@@ -1,0 +1,91 @@
+#include "engine/mesh/mesh_detail.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/mesh/mesh_builder.h"
+
+namespace Engine {
+namespace {
+
+MeshPart Round(MeshShape shape, int segments, int rings = 12) {
+  MeshPart part;
+  part.shape = shape;
+  part.segments = segments;
+  part.rings = rings;
+  part.tubeSegments = segments;
+  part.points = {{0.0f, -0.5f}, {0.5f, 0.0f}, {0.0f, 0.5f}};
+  return part;
+}
+
+TEST(MeshDetailTest, RoundPartsKeepTheFewestSegmentsTheirOutlineNeeds) {
+  // Bounds radius 1: `pixels` is then the pixel size of one mesh unit, and a part of radius 0.5
+  // spans pixels / 2. At 50 px radius a half-pixel tolerance needs 23 segments (pi / acos(0.99))
+  // and 12 rings; at 5 px, 7 and 4.
+  const struct {
+    const char* why;
+    MeshPart part;
+    float pixels;
+    int segments, rings;
+  } cases[] = {
+      {"large on screen: as described", Round(MeshShape::Sphere, 48, 24), 1000.0f, 48, 24},
+      {"a sphere of 50 px", Round(MeshShape::Sphere, 48, 24), 100.0f, 23, 12},
+      {"a sphere of 5 px", Round(MeshShape::Sphere, 48, 24), 10.0f, 7, 4},
+      {"below the tolerance: the fewest there are", Round(MeshShape::Sphere, 48, 24), 0.5f, kMinSegments,
+       kMinRings},
+      {"never more than described", Round(MeshShape::Sphere, 12, 6), 100.0f, 12, 6},
+      {"a faceted part stays faceted where four sides would show", Round(MeshShape::Cylinder, 6), 10.0f, 6,
+       12},
+      {"a lathe by its widest profile point", Round(MeshShape::Lathe, 48), 100.0f, 23, 12},
+      {"a capsule's rings cover a quarter turn", Round(MeshShape::Capsule, 48, 12), 100.0f, 23, 6},
+      {"a box has no segments", Round(MeshShape::Box, 48), 1.0f, 48, 12},
+  };
+  for (const auto& c : cases) {
+    const MeshDescription coarser = DescriptionForPixels({"part", {c.part}}, 1.0f, c.pixels);
+    ASSERT_EQ(coarser.parts.size(), 1u);
+    EXPECT_EQ(coarser.parts[0].segments, c.segments) << c.why;
+    EXPECT_EQ(coarser.parts[0].rings, c.rings) << c.why;
+  }
+}
+
+TEST(MeshDetailTest, APartScaledUpNeedsTheSegmentsOfItsSizeOnScreen) {
+  MeshPart stretched = Round(MeshShape::Sphere, 48, 24);
+  stretched.scale = {1.0f, 0.1f, 10.0f};
+  MeshPart small = Round(MeshShape::Sphere, 48, 24);
+  small.scale = Vector3(0.1f);
+  const MeshDescription coarser = DescriptionForPixels({"parts", {stretched, small}}, 1.0f, 10.0f);
+  EXPECT_EQ(coarser.parts[0].segments, 23);  // 50 px along its longest axis
+  EXPECT_EQ(coarser.parts[1].segments, 3);   // half a pixel
+}
+
+TEST(MeshDetailTest, BuiltMeshesComeWithCoarserLevelsForSmallSizes) {
+  MeshPart body = Round(MeshShape::Sphere, 48, 24);
+  MeshPart handle = Round(MeshShape::Torus, 24);
+  handle.radius = 0.3f;
+  handle.tubeRadius = 0.05f;
+  handle.position = {0.5f, 0.0f, 0.0f};
+  const std::shared_ptr<Mesh> mesh = BuildMesh({"jug", {body, handle}});
+  const std::vector<Mesh::DetailLevel>& levels = mesh->DetailLevels();
+  ASSERT_GE(levels.size(), 3u);
+  int finer = mesh->VertexCount();
+  float larger = 1e9f;
+  for (const Mesh::DetailLevel& level : levels) {
+    EXPECT_LT(level.maxPixels, larger);
+    EXPECT_LT(level.mesh->VertexCount(), finer);
+    EXPECT_GT(level.mesh->TriangleCount(), 0);
+    EXPECT_TRUE(level.mesh->DetailLevels().empty());
+    finer = level.mesh->VertexCount();
+    larger = level.maxPixels;
+  }
+  EXPECT_EQ(mesh->DetailForPixels(levels.front().maxPixels + 1.0f), nullptr);
+  EXPECT_EQ(mesh->DetailForPixels(levels.front().maxPixels), levels.front().mesh);
+  EXPECT_EQ(mesh->DetailForPixels(0.1f), levels.back().mesh);
+
+  // Nothing round: no levels. A change to the mesh drops them (they show the old shape).
+  EXPECT_TRUE(BuildMesh({"box", {MeshPart{}}})->DetailLevels().empty());
+  mesh->SetColors(std::vector<Color>(mesh->Vertices().size(), Color::green));
+  EXPECT_TRUE(mesh->DetailLevels().empty());
+  EXPECT_EQ(mesh->DetailForPixels(0.1f), nullptr);
+}
+
+}  // namespace
+}  // namespace Engine
