@@ -2,8 +2,8 @@
 // 1080 x 1920, Expand) over the board with a few match objects on it. It uses the UI atlas's
 // sliced and plain sprites, a filled bar, Chinese and Latin text with effects, a scissor-masked
 // list and a QR code, and checks each at pixels it must cover. The frame is written to
-// docs/ui-sample.png, the picture docs/ui.md shows, so a change that breaks how the toolkit looks
-// shows up there as well as here.
+// render-output/ui-sample.png and to the file UI_SAMPLE_PNG names, which is how docs/ui-sample.png
+// (the picture docs/ui.md shows) is made.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +21,7 @@
 #include "engine/physics/physics_components.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/platform.h"
+#include "engine/render/png_file.h"
 #include "engine/render/testing/render_test_window.h"
 #include "engine/render/testing/screen_rect.h"
 #include "engine/resources/resources.h"
@@ -357,11 +358,14 @@ TEST_F(UiShowcaseRenderTest, ADailySignInDialogDrawsOverTheBoard) {
 
   runtime.Step(0.016f);
   ASSERT_FLOAT_EQ(canvas->GetComponent<Canvas>()->ScaleFactor(), kScale);
-  const std::filesystem::path png = std::filesystem::path(GAME_SOURCE_DIR) / "docs" / "ui-sample.png";
+  const std::filesystem::path png = std::filesystem::path("render-output") / "ui-sample.png";
   renderer_->RequestScreenshot(png);
   renderer_->RenderFrame();
   ASSERT_TRUE(std::filesystem::exists(png));
   const RgbaImage image = renderer_->ReadPixels();
+  if (const char* copy = std::getenv("UI_SAMPLE_PNG"); copy != nullptr && *copy != '\0') {
+    ASSERT_TRUE(WritePng(copy, image));
+  }
   ASSERT_EQ(image.width, kWidth);
   ASSERT_EQ(image.height, kHeight);
 
