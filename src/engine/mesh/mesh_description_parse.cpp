@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/log.h"
+#include "engine/log_excerpt.h"
 #include "foundation/json/j_array.h"
 #include "foundation/json/j_object.h"
 
@@ -176,7 +177,8 @@ std::optional<MeshPart> ParsePart(const Json::JToken& token, std::size_t index,
   } else if (const std::optional<MeshShape> shape = MeshShapeFromName(shapeName)) {
     part.shape = *shape;
   } else {
-    Log::Error("[Mesh] '{}' part {}: unknown shape \"{}\"; left out", description, index, shapeName);
+    Log::Error("[Mesh] '{}' part {}: unknown shape \"{}\"; left out", description, index,
+               ExcerptForLog(shapeName));
     return std::nullopt;
   }
 

@@ -71,6 +71,8 @@ TEST(MeshDescriptionParseTest, BadInputIsLoggedAndFallsBackToDefaults) {
       {"not an object", "[1, 2]", 0, "not a JSON object"},
       {"no parts", R"({"name": "x"})", 0, "no \"parts\" list"},
       {"unknown shape", R"({"parts": [{"shape": "pyramid"}]})", 0, "unknown shape \"pyramid\""},
+      {"unknown shape quoted short on one line", R"({"parts": [{"shape": "a\nb"}]})", 0,
+       "unknown shape \"a\\nb\""},
       {"part not an object", R"({"parts": [3]})", 0, "part 0 is not an object"},
       {"outline too short", R"({"parts": [{"shape": "extrude", "outline": [[0, 0], [1, 0]]}]})", 0,
        "needs at least 3 points"},
@@ -90,6 +92,8 @@ TEST(MeshDescriptionParseTest, BadInputIsLoggedAndFallsBackToDefaults) {
     const MeshDescription description = ParseMeshDescriptionText(c.json, "case");
     EXPECT_EQ(description.parts.size(), c.parts) << c.label;
     EXPECT_TRUE(Logged(log, c.logged)) << c.label;
+    for (const LogLine& line : log.Lines())
+      EXPECT_EQ(line.text.find('\n'), std::string::npos) << c.label << ": " << line.text;
     if (c.parts == 1) {
       const MeshPart defaults;
       EXPECT_EQ(description.parts[0].radius, defaults.radius) << c.label;
