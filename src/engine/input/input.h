@@ -13,6 +13,9 @@
 
 namespace Engine {
 
+// The game's back key: Escape on a keyboard, the phone's back button, a pad's B (sdl_key_map.h).
+inline constexpr KeyCode kBackKey = KeyCode::Escape;
+
 class Input {
  public:
   // The state the static calls read.
@@ -26,6 +29,13 @@ class Input {
   static bool GetKeyUp(KeyCode key) { return Current().GetKeyUp(key); }
   static bool AnyKey() { return Current().AnyKey(); }
   static bool AnyKeyDown() { return Current().AnyKeyDown(); }
+  static bool TakeKeyDown(KeyCode key) { return Current().TakeKeyDown(key); }
+  static bool IsKeyPressTaken(KeyCode key) { return Current().IsKeyPressTaken(key); }
+
+  // Every back control acts through TakeBackPress, so one press closes one thing: the first to
+  // ask this frame gets true, the rest false.
+  static bool TakeBackPress() { return TakeKeyDown(kBackKey); }
+  static bool IsBackPressTaken() { return IsKeyPressTaken(kBackKey); }
 
   static bool GetMouseButton(int button) { return Current().GetMouseButton(button); }
   static bool GetMouseButtonDown(int button) { return Current().GetMouseButtonDown(button); }

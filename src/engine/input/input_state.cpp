@@ -150,6 +150,7 @@ void InputState::ApplyKey(KeyCode key, bool down) {
   if (down && !held_[index]) {
     held_[index] = true;
     pressed_[index] = true;
+    taken_[index] = false;
   } else if (!down && held_[index]) {
     held_[index] = false;
     released_[index] = true;
@@ -223,6 +224,16 @@ bool InputState::GetKeyDown(KeyCode key) const {
 
 bool InputState::GetKeyUp(KeyCode key) const {
   return IsValidKeyCode(key) && released_[KeyIndex(key)];
+}
+
+bool InputState::TakeKeyDown(KeyCode key) {
+  if (!GetKeyDown(key) || taken_[KeyIndex(key)]) return false;
+  taken_[KeyIndex(key)] = true;
+  return true;
+}
+
+bool InputState::IsKeyPressTaken(KeyCode key) const {
+  return IsValidKeyCode(key) && taken_[KeyIndex(key)];
 }
 
 bool InputState::AnyKey() const {

@@ -12,6 +12,11 @@
 //   separate frames: a finger that goes down and up inside one frame shows Began in this frame
 //   and Ended in the next. Mouse button 0 still reports both edges in the first frame.
 //
+// A press can be taken: several controls may answer the same key (two stacked dialogs each
+// closing on the back key), and the first one to act takes the press so the others leave it.
+// The mark belongs to the press, not the frame: it holds through the key's release, so whoever
+// acts on the release can tell, and a new press starts untaken.
+//
 // Main thread only.
 
 #include <bitset>
@@ -49,6 +54,11 @@ class InputState {
   bool GetKeyUp(KeyCode key) const;    // went up this frame
   bool AnyKey() const;                 // some key or mouse button is held
   bool AnyKeyDown() const;             // some key or mouse button went down this frame
+
+  // True when key went down this frame and nobody took this press yet; the press is then taken.
+  bool TakeKeyDown(KeyCode key);
+  // Whether the key's latest press was taken, from the taking until the key's next press.
+  bool IsKeyPressTaken(KeyCode key) const;
 
   // Mouse. Buttons outside 0..6 read as false.
   bool GetMouseButton(int button) const;
@@ -89,6 +99,7 @@ class InputState {
   std::bitset<kKeyCodeLimit> held_;
   std::bitset<kKeyCodeLimit> pressed_;
   std::bitset<kKeyCodeLimit> released_;
+  std::bitset<kKeyCodeLimit> taken_;
   glm::vec2 mousePosition_{0.0F};
   glm::vec2 scrollDelta_{0.0F};
   std::vector<TouchTrack> tracks_;

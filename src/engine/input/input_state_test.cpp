@@ -95,6 +95,61 @@ TEST(InputStateKeys, FocusLossReleasesEverythingHeld) {
   EXPECT_EQ(state.TouchCount(), 0);
 }
 
+// Two back controls that both answer the back key, asked in their order every frame.
+struct BackFrame {
+  std::vector<KeyEvent> events;
+  int acted;   // how many of the two controls acted
+  bool taken;  // IsKeyPressTaken after they had their turn
+};
+
+TEST(InputStateKeys, ABackPressIsTakenByTheFirstControlOnly) {
+  const KeyEvent press{kBackKey, true, false};
+  const KeyEvent release{kBackKey, false, false};
+  const struct {
+    const char* name;
+    std::vector<BackFrame> frames;
+  } cases[] = {
+      {"one press, two controls", {{{press}, 1, true}, {{}, 0, true}}},
+      {"the mark holds through the release", {{{press}, 1, true}, {{release}, 0, true}, {{}, 0, true}}},
+      {"a new press is untaken again",
+       {{{press}, 1, true}, {{release}, 0, true}, {{press}, 1, true}, {{release, press}, 1, true}}},
+      {"press and release in one frame", {{{press, release}, 1, true}}},
+      {"auto-repeat is no new press", {{{press}, 1, true}, {{KeyEvent{kBackKey, true, true}}, 0, true}}},
+      {"no press, nothing taken", {{{}, 0, false}}},
+  };
+  for (const auto& c : cases) {
+    InputState state;
+    for (std::size_t frame = 0; frame < c.frames.size(); ++frame) {
+      SCOPED_TRACE(testing::Message() << c.name << ", frame " << frame + 1);
+      const BackFrame& expected = c.frames[frame];
+      for (const KeyEvent& event : expected.events)
+        state.Queue(event);
+      state.BeginFrame();
+      const bool firstActs = state.TakeKeyDown(kBackKey);
+      const bool secondActs = state.TakeKeyDown(kBackKey);
+      EXPECT_EQ(int{firstActs} + int{secondActs}, expected.acted);
+      EXPECT_FALSE(secondActs) << "the second control never acts on a press the first took";
+      EXPECT_EQ(state.IsKeyPressTaken(kBackKey), expected.taken);
+      EXPECT_EQ(state.GetKeyDown(kBackKey), expected.acted == 1) << "taking does not hide the press";
+    }
+  }
+}
+
+TEST(InputStateKeys, AnUntakenPressStaysUntakenAndKeysAreTakenApart) {
+  InputState state;
+  state.Queue(KeyEvent{kBackKey, true, false});
+  state.Queue(KeyEvent{KeyCode::Return, true, false});
+  state.BeginFrame();
+  EXPECT_TRUE(state.TakeKeyDown(KeyCode::Return));
+  EXPECT_FALSE(state.IsKeyPressTaken(kBackKey));
+  state.Queue(KeyEvent{kBackKey, false, false});
+  state.BeginFrame();
+  EXPECT_FALSE(state.TakeKeyDown(kBackKey)) << "a release is no press to take";
+  EXPECT_FALSE(state.IsKeyPressTaken(kBackKey));
+  EXPECT_FALSE(state.TakeKeyDown(static_cast<KeyCode>(9999)));
+  EXPECT_FALSE(state.IsKeyPressTaken(static_cast<KeyCode>(9999)));
+}
+
 TEST(InputStatePointer, MouseDragIsTouchZeroBeganMovedStationaryEnded) {
   InputState state;
   const struct {
@@ -219,6 +274,9 @@ TEST(Input, StaticCallsReadTheCurrentState) {
     state.Queue(KeyEvent{KeyCode::Escape, true, false});
     state.BeginFrame();
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_TRUE(Input::TakeBackPress());
+    EXPECT_FALSE(Input::TakeBackPress());
+    EXPECT_TRUE(Input::IsBackPressTaken());
     EXPECT_EQ(&Input::Current(), &state);
   }
   EXPECT_NE(&Input::Current(), &state);

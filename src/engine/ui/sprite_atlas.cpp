@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/log.h"
+#include "engine/resources/resource_source.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/text_asset.h"
 #include "engine/ui/texture_loader.h"
@@ -37,6 +38,18 @@ std::string TexturePath(std::string_view indexPath, const AtlasIndex& index, std
   return folder.empty() ? stem : folder + "/" + stem;
 }
 
+// Through the game's loaders when a layer above installed them. Should they have nothing, the
+// built-in file still serves: a missing atlas would leave whole screens blank, so the fall-back
+// is taken, with a line that says the game's loaders missed.
+template <typename T>
+const T* LoadFile(std::string_view path, std::string_view atlasName) {
+  if (!ResourceSource::Installed()) return Resources::Load<T>(path);
+  if (const T* found = ResourceSource::Load<T>(path)) return found;
+  Log::Warning("[Atlas] The game's loaders have no '{}' for atlas '{}'; trying the built-in file", path,
+               atlasName);
+  return Resources::Load<T>(path);
+}
+
 }  // namespace
 
 std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(std::string_view name) {
@@ -45,15 +58,18 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(std::string_view name) {
     return nullptr;
   }
   const std::string indexPath = std::string(kAtlasFolder) + std::string(name) + ".atlas";
-  const TextAsset* file = Resources::Load<TextAsset>(indexPath);
+  const TextAsset* file = LoadFile<TextAsset>(indexPath, name);
   if (file == nullptr) {
     Log::Error("[Atlas] No atlas '{}' (its index would be resources/{}.json)", name, indexPath);
     return nullptr;
   }
   std::optional<AtlasIndex> index = ParseAtlasIndex(file->Text(), file->Path());
   if (!index) return nullptr;
-  const std::string texturePath = TexturePath(file->Path(), *index, name);
-  std::shared_ptr<Texture2D> texture = TextureLoader::Load(texturePath);
+  // Beside the index asked for, not the file that answered: the loaders choose the picture on
+  // its own (a language may bring only its own picture).
+  const std::string texturePath = TexturePath(indexPath, *index, name);
+  const TextureAsset* picture = LoadFile<TextureAsset>(texturePath, name);
+  std::shared_ptr<Texture2D> texture = picture != nullptr ? picture->SharedTexture() : nullptr;
   if (texture == nullptr) {
     Log::Error("[Atlas] The picture '{}' of atlas '{}' is missing or broken", texturePath, name);
     return nullptr;

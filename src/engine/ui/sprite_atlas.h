@@ -8,7 +8,10 @@
 //
 // Every sprite of an atlas shares its one texture, which takes the index's filter. Loaded
 // atlases are kept by name; a load after Resources::UnloadAll, or after the files changed,
-// builds the atlas afresh (images keep the sprites they hold). Main thread.
+// builds the atlas afresh (images keep the sprites they hold). The index and the picture load
+// through the game's loaders once a layer above installed them (ResourceSource: a language's
+// folder, downloaded copies), each on its own; a file they lack is taken from the built-in
+// resources with a warning line. Main thread.
 
 #include <memory>
 #include <string>

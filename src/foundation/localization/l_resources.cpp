@@ -2,6 +2,18 @@
 
 namespace TavPlugin::Localization {
 
+Engine::Resource* LResources::LoadKind(std::string_view path, const Engine::ResourceKind& kind) {
+  const std::string localized = Localization::ConvertAssetPath(path);
+  if (Res::UResources::Exists(localized)) {
+    if (Engine::Resource* found = Res::UResources::LoadKind(localized, kind)) return found;
+  }
+  return Res::UResources::LoadKind(path, kind);
+}
+
+void InstallLocalizedResourceSource() {
+  Engine::ResourceSource::Install(&LResources::LoadKind);
+}
+
 Engine::StreamingAsset LResources::LoadStreamingAsset(std::string_view path) {
   Engine::StreamingAsset localized =
       Res::UResources::LoadStreamingAsset(Localization::ConvertAssetPath(path));

@@ -30,6 +30,8 @@ class LResources {
     }
     return Res::UResources::Load<T>(path);
   }
+  // Load<T> for a class named only by its kind.
+  static Engine::Resource* LoadKind(std::string_view path, const Engine::ResourceKind& kind);
   // done(resource or null) exactly once; null done is allowed.
   template <typename T>
   static void LoadAsync(std::string_view path, std::function<void(T*)> done) {
@@ -54,5 +56,9 @@ class LResources {
   // The downloaded file of the localized name, else of the plain name.
   static std::optional<std::filesystem::path> ReqFile(std::string_view path);
 };
+
+// Makes the engine's game-resource loads (atlases: engine/resources/resource_source.h) go
+// through LResources. Once at start, beside the other loaders.
+void InstallLocalizedResourceSource();
 
 }  // namespace TavPlugin::Localization

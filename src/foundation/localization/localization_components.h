@@ -5,7 +5,8 @@
 
 namespace TavPlugin::Localization {
 
-// ShowByLang and TextHelper.
+// ShowByLang and TextHelper; also installs the localized resource source for the engine's own
+// game-resource loads (InstallLocalizedResourceSource).
 void RegisterLocalizationComponents(Engine::ComponentRegistry& registry);
 
 }  // namespace TavPlugin::Localization

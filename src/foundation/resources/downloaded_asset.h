@@ -7,6 +7,7 @@
 // file (Engine::Resources::LoadFileAs).
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -26,7 +27,8 @@ struct DownloadedAsset {
 
 // Makes the asset of a resource path from its downloaded file; empty (logged) when the file
 // does not read as that kind.
-using DownloadedAssetMaker = DownloadedAsset (*)(const std::string& path, const std::filesystem::path& file);
+using DownloadedAssetMaker =
+    std::function<DownloadedAsset(const std::string& path, const std::filesystem::path& file)>;
 
 // The template of path read from the file; needs a current runtime to own it.
 DownloadedAsset MakeDownloadedTemplate(const std::string& path, const std::filesystem::path& file);

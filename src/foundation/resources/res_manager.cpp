@@ -132,6 +132,21 @@ std::optional<std::filesystem::path> ResManager::ReqFile(std::string_view name) 
   return found->second;
 }
 
+Engine::Resource* ResManager::LoadKind(std::string_view path, const Engine::ResourceKind& kind) {
+  const auto make = [&kind](const std::string& copyPath, const std::filesystem::path& file) {
+    return DownloadedAsset{kind.fromFile(copyPath, file), {}};
+  };
+  const std::optional<LoadedAsset> downloaded = LoadDownloaded(path, make);
+  if (!downloaded) return kind.builtIn(path);
+  if (downloaded->Empty()) return nullptr;
+  if (downloaded->resource != nullptr && kind.accepts(downloaded->resource)) return downloaded->resource;
+  Engine::Log::Error(
+      "[ResManager] '{}' was loaded as {}, not as {}", path,
+      downloaded->sceneObject != nullptr ? "a template" : Engine::TypeName(typeid(*downloaded->resource)),
+      Engine::TypeName(*kind.type));
+  return nullptr;
+}
+
 bool ResManager::Exists(std::string_view path) const {
   const std::optional<std::string> name = DownloadedFileName(path);
   if (!name) return false;

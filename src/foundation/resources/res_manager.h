@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "engine/object/component.h"
+#include "engine/resources/resource_source.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene_file.h"
 #include "foundation/resources/downloaded_asset.h"
@@ -84,6 +85,8 @@ class ResManager final : public Engine::Behaviour {
   // allowed.
   template <typename T>
   void LoadAsync(std::string_view path, std::function<void(T*)> done);
+  // Load<T> for a class named only by its kind (engine/resources/resource_source.h).
+  Engine::Resource* LoadKind(std::string_view path, const Engine::ResourceKind& kind);
   // Whether a downloaded copy or a built-in file answers the path, without loading or logging.
   bool Exists(std::string_view path) const;
 

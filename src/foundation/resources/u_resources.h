@@ -36,6 +36,11 @@ class UResources {
       Engine::Resources::LoadAsync<T>(path, std::move(done));
     }
   }
+  // Load<T> for a class named only by its kind.
+  static Engine::Resource* LoadKind(std::string_view path, const Engine::ResourceKind& kind) {
+    if (ResManager* manager = ResManager::Ins()) return manager->LoadKind(path, kind);
+    return kind.builtIn(path);
+  }
   // Whether some file answers the path, without loading it or logging.
   static bool Exists(std::string_view path);
 

@@ -7,8 +7,9 @@
 
 namespace GameClient {
 
-void NativeBackPress::Update() {
-  if (!Engine::Application::IsMobilePlatform() || !Engine::Input::GetKeyUp(Engine::KeyCode::Escape)) return;
+void NativeBackPress::LateUpdate() {
+  if (!Engine::Application::IsMobilePlatform() || !Engine::Input::GetKeyUp(Engine::kBackKey)) return;
+  if (Engine::Input::IsBackPressTaken()) return;
   if (backAction_) {
     backAction_();
   } else if (Client* client = Client::Ins(); client != nullptr && client->Native() != nullptr) {
