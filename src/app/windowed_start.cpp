@@ -14,6 +14,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/engine_services.h"
 #include "engine/log.h"
+#include "engine/platform/simulated_notch.h"
 #include "engine/render/renderer.h"
 #include "engine/runtime.h"
 #include "engine/scene/scene_file.h"
@@ -55,6 +56,9 @@ int RunWindowed(const WindowedOptions& options) {
     return 1;
   }
   Engine::AudioSystem audio(runtime, Engine::AudioDevice::OpenDefault(false));
+  // After the window reported its size, so the first frame is already inset.
+  std::optional<Engine::SimulatedNotch> notch;
+  if (options.notch) notch.emplace();
 
   // The client starts in the scene "Menu", whose timer utility it keeps using, and again there
   // after a restart; the levels start once it is ready, since the level records and the

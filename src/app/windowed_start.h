@@ -13,6 +13,8 @@ struct WindowedOptions {
   // that draws the board (the level's objects all dropped) when it was not drawn by then; the run
   // ends with the frame written. For smoke tests and docs.
   const char* screenshot = nullptr;
+  // The window gets the safe area of a notched phone (engine/platform/simulated_notch.h).
+  bool notch = false;
 };
 
 // How long a screenshot run waits for the board to be drawn before it writes the frame it has.

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/log.h"
 #include "engine/mesh/mesh.h"
 #include "engine/mesh/mesh_filter.h"
 #include "engine/object/transform.h"
 #include "engine/runtime.h"
+#include "engine/scene/sorting_layers.h"
 
 namespace Engine {
 
@@ -38,6 +40,23 @@ void MeshRenderer::OnDisable() {
 
 void MeshRenderer::OnDestroy() {
   Forget(this);
+}
+
+void MeshRenderer::SetSortingLayerName(const std::string& name) {
+  if (!SortingLayers::Exists(name)) {
+    Log::Error("[Render] MeshRenderer '{}': no sorting layer '{}'; it stays on '{}'", Name(), name,
+               sortingLayerName_);
+    return;
+  }
+  sortingLayerName_ = name;
+}
+
+int MeshRenderer::SortingLayerValue() const {
+  return SortingLayers::ValueOf(sortingLayerName_);
+}
+
+long long MeshRenderer::SortKey() const {
+  return SortingLayers::SortKey(SortingLayerValue(), sortingOrder);
 }
 
 void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {

@@ -6,6 +6,7 @@
 // AllEnabled() without walking the scene.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/math/bounds.h"
@@ -27,14 +28,18 @@ class MeshRenderer : public Behaviour {
   static void Describe(ComponentDescriptor<MeshRenderer>& d) {
     d.Property("material", &MeshRenderer::SetSharedMaterial)
         .Property("materials", &MeshRenderer::SetSharedMaterials)
-        .Field("sortingOrder", &MeshRenderer::sortingOrder);
+        .Field("sortingOrder", &MeshRenderer::sortingOrder)
+        .Property("sortingLayerName", &MeshRenderer::SetSortingLayerName);
   }
 
   MeshRenderer() = default;
   explicit MeshRenderer(std::shared_ptr<Material> material) { SetSharedMaterial(std::move(material)); }
   // A copy (Instantiate) shares the materials and makes its own on its first GetMaterial.
   MeshRenderer(const MeshRenderer& other)
-      : Behaviour(other), sortingOrder(other.sortingOrder), materials_(other.materials_) {}
+      : Behaviour(other),
+        sortingOrder(other.sortingOrder),
+        sortingLayerName_(other.sortingLayerName_),
+        materials_(other.materials_) {}
   ~MeshRenderer() override;
 
   // --- Materials ---
@@ -51,8 +56,19 @@ class MeshRenderer : public Behaviour {
   // (a renderer without one gets a new default material), then that copy is kept.
   std::shared_ptr<Material> GetMaterial();
 
-  // --- Sorting of transparent renderers: by sortingOrder, then back to front ---
+  // --- Sorting of transparent renderers: by sorting layer, then sortingOrder, then back to front ---
+  // The layer and order mean what they mean on a Canvas (engine/scene/sorting_layers.h), so an
+  // effect inside a canvas can take that canvas's values. Only the 3D draw order uses them: the
+  // UI still draws after the whole scene, so a renderer never draws between two canvases.
   int sortingOrder = 0;
+  const std::string& SortingLayerName() const { return sortingLayerName_; }
+  // An unknown layer name is logged and the renderer stays on the layer it had.
+  void SetSortingLayerName(const std::string& name);
+  // The layer's place in SortingLayers (0 for "Default"; an unknown name, after a change of the
+  // layer list, also gives 0).
+  int SortingLayerValue() const;
+  // Layer, then order, as one number: the same arithmetic as Canvas::SortKey.
+  long long SortKey() const;
 
   // --- Queries ---
   // The mesh of the MeshFilter on the same object; null without one.
@@ -69,6 +85,7 @@ class MeshRenderer : public Behaviour {
   void OnDestroy() override;
 
  private:
+  std::string sortingLayerName_ = "Default";
   std::vector<std::shared_ptr<Material>> materials_;
   bool ownsMaterial_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <tuple>
 
 #include "engine/mesh/material.h"
 #include "engine/mesh/mesh_builder.h"
@@ -139,6 +140,47 @@ TEST_F(UiRenderTest, ACanvasDrawsOverTheSceneWithSlicingFillsMasksAndRawImages) 
   renderer_->RenderFrame();
   EXPECT_EQ(ui_->RenderList().DrawLists().front().revision, revision);
   EXPECT_EQ(ui_->RenderList().LastStats().canvasesRebuilt, 0);
+}
+
+// A greyed button draws neutral grey (R = G = B) beside a normal one that keeps its colour, and
+// un-greying restores the colour. The label's texture goes through the grey shader too.
+TEST_F(UiRenderTest, TheGreyMaterialDrawsDesaturatedAndRestoringTheDefaultBringsColourBack) {
+  Runtime runtime;
+  SceneObject* canvas = SceneObject::Create("Canvas", TransformKind::Rect);
+  canvas->AddComponent<Canvas>();
+  const Color orange{1.0f, 0.5f, 0.1f, 1.0f};
+  ColouredImage(canvas, "Normal Button", {20, 80, 120, 80}, orange);
+  Image* greyed = ColouredImage(canvas, "Greyed Button", {180, 80, 120, 80}, orange);
+  auto stripes = std::make_shared<Texture2D>(2, 1);
+  stripes->SetPixels({{255, 0, 0, 255}, {0, 0, 255, 255}});
+  stripes->filter = TextureFilter::Point;
+  RawImage* icon =
+      Testing::PlaceRect(&greyed->GetSceneObject(), "Icon", {20, 20, 80, 40})->AddComponent<RawImage>();
+  icon->SetTexture(stripes);
+  greyed->SetMaterial(GreyUiMaterial());
+  icon->SetMaterial(GreyUiMaterial());
+
+  runtime.Step(0.016f);
+  renderer_->RequestScreenshot(std::filesystem::path("render-output") / "ui-grey.png");
+  renderer_->RenderFrame();
+  RgbaImage image = renderer_->ReadPixels();
+  const Rgb normalColour = ScreenPixel(image, 30, 90);
+  EXPECT_TRUE(Near(normalColour, {255, 128, 26}, 4)) << normalColour.r << ", " << normalColour.g;
+  for (const auto& [label, x, y] : {std::tuple{"button body", 190, 90}, std::tuple{"red stripe", 210, 120},
+                                    std::tuple{"blue stripe", 270, 120}}) {
+    const Rgb c = ScreenPixel(image, x, y);
+    EXPECT_TRUE(c.r == c.g && c.g == c.b) << label << ": " << c.r << ", " << c.g << ", " << c.b;
+    EXPECT_GT(c.r, 10) << label << " is grey, not black";
+  }
+  EXPECT_NE(ScreenPixel(image, 210, 120).r, ScreenPixel(image, 270, 120).r) << "luminance, not one flat grey";
+
+  greyed->SetMaterial(nullptr);
+  icon->SetMaterial(nullptr);
+  runtime.Step(0.016f);
+  renderer_->RenderFrame();
+  image = renderer_->ReadPixels();
+  EXPECT_TRUE(Near(ScreenPixel(image, 190, 90), {255, 128, 26}, 4));
+  EXPECT_TRUE(Near(ScreenPixel(image, 210, 120), {255, 0, 0}, 4));
 }
 
 }  // namespace

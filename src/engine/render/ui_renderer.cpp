@@ -25,16 +25,19 @@ void main() {
 )";
 
 // With uAlphaClip set (stencil-writing mask draws), see-through pixels are discarded so a
-// round sprite makes a round mask rather than a square one.
+// round sprite makes a round mask rather than a square one. With uGrey set (the grey material)
+// the one luminance value goes to all three channels, so a greyed widget is exactly neutral.
 constexpr const char* kFragmentShader = R"(#version 330 core
 in vec4 vColor;
 in vec2 vUv;
 uniform sampler2D uTexture;
 uniform int uAlphaClip;
+uniform int uGrey;
 out vec4 fragColor;
 void main() {
   vec4 color = texture(uTexture, vUv) * vColor;
   if (uAlphaClip != 0 && color.a < 0.001) discard;
+  if (uGrey != 0) color.rgb = vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114)));
   fragColor = color;
 }
 )";
@@ -170,6 +173,7 @@ void UiRenderer::DrawList(const CanvasDrawList& list, const OverlayContext& cont
   }
   glUniformMatrix4fv(shader_.Uniform("uMatrix"), 1, GL_FALSE, &matrix[0][0]);
   const GLint alphaClip = shader_.Uniform("uAlphaClip");
+  const GLint grey = shader_.Uniform("uGrey");
 
   if (list.usesStencil) {
     glStencilMask(0xFF);
@@ -203,6 +207,7 @@ void UiRenderer::DrawList(const CanvasDrawList& list, const OverlayContext& cont
     glColorMask((mask & ColorWriteMask::kRed) != 0, (mask & ColorWriteMask::kGreen) != 0,
                 (mask & ColorWriteMask::kBlue) != 0, (mask & ColorWriteMask::kAlpha) != 0);
     glUniform1i(alphaClip, stencil.pass != StencilOp::Keep ? 1 : 0);
+    glUniform1i(grey, batch.shader == UiShader::Grey ? 1 : 0);
     glBindTexture(GL_TEXTURE_2D, TextureFor(batch.texture));
     glDrawElements(
         GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,

@@ -49,8 +49,9 @@ std::vector<DrawItem> CollectDrawItems(const Camera& camera) {
       return a.material->renderQueue < b.material->renderQueue;
     // Equal queues here, so the queue alone decides the direction and the order stays consistent.
     if (a.material->renderQueue >= kFirstTransparentQueue) {
-      if (a.renderer->sortingOrder != b.renderer->sortingOrder)
-        return a.renderer->sortingOrder < b.renderer->sortingOrder;
+      const long long keyA = a.renderer->SortKey();
+      const long long keyB = b.renderer->SortKey();
+      if (keyA != keyB) return keyA < keyB;
       return a.viewDepth > b.viewDepth;
     }
     return a.viewDepth < b.viewDepth;

@@ -3,8 +3,8 @@
 // and order of draws can be tested without a GPU.
 //
 // Order: by material render queue; inside the opaque queues front to back (so the depth test
-// rejects hidden pixels early), inside the transparent ones by renderer sortingOrder, then back
-// to front (so blending composes correctly). Ties keep the renderers' enabling order.
+// rejects hidden pixels early), inside the transparent ones by renderer sorting layer and
+// sortingOrder, then back to front (so blending composes correctly). Ties keep the renderers' enabling order.
 //
 // A mesh with detail levels (Mesh::DetailLevels) is drawn at the coarsest level that serves its
 // size on screen, measured at the nearest point of its bounds.

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "engine/log.h"
 #include "engine/mesh/material.h"
 #include "engine/mesh/mesh_builder.h"
 #include "engine/mesh/mesh_filter.h"
@@ -12,6 +13,7 @@
 #include "engine/object/transform.h"
 #include "engine/runtime.h"
 #include "engine/scene/camera.h"
+#include "engine/scene/sorting_layers.h"
 
 namespace Engine {
 namespace {
@@ -27,7 +29,10 @@ class RenderListTest : public ::testing::Test {
     transparent_ = std::make_shared<Material>("glass");
     transparent_->SetTransparent(true);
   }
-  ~RenderListTest() override { Screen::Reset(); }
+  ~RenderListTest() override {
+    SortingLayers::Reset();
+    Screen::Reset();
+  }
 
   MeshRenderer* Add(const char* name, Vector3 position, std::shared_ptr<Material> material, int layer = 0) {
     SceneObject* object = SceneObject::Create(name);
@@ -69,6 +74,30 @@ TEST_F(RenderListTest, SortingOrderAndQueueComeBeforeDistance) {
   background->renderQueue = 1000;
   Add("background", {0, 0, 50}, background);
   EXPECT_EQ(Names(), (std::vector<std::string>{"background", "far glass", "near glass on top", "overlay"}));
+}
+
+// A later layer draws on top whatever the orders say, as canvases do; an unknown layer name is
+// refused and the renderer keeps its layer (a copy keeps it too).
+TEST_F(RenderListTest, TransparentRenderersSortByLayerBeforeOrder) {
+  SortingLayers::Set({"Background", "Default", "Effects"});
+  Add("effect, low order", {0, 0, 40}, transparent_)->SetSortingLayerName("Effects");
+  MeshRenderer* effect = Add("effect, high order", {0, 0, 50}, transparent_);
+  effect->SetSortingLayerName("Effects");
+  effect->sortingOrder = 5;
+  Add("default, high order", {0, 0, 5}, transparent_)->sortingOrder = 100;
+  MeshRenderer* backdrop = Add("backdrop, highest order", {0, 0, 1}, transparent_);
+  backdrop->SetSortingLayerName("Background");
+  backdrop->sortingOrder = 1000;
+  EXPECT_EQ(Names(), (std::vector<std::string>{"backdrop, highest order", "default, high order",
+                                               "effect, low order", "effect, high order"}));
+
+  LogCapture log;
+  effect->SetSortingLayerName("Nowhere");
+  EXPECT_EQ(effect->SortingLayerName(), "Effects");
+  EXPECT_TRUE(log.Contains("Nowhere"));
+  SceneObject* copy = runtime_.Instantiate(effect->GetSceneObject());
+  EXPECT_EQ(copy->GetComponent<MeshRenderer>()->SortingLayerName(), "Effects");
+  EXPECT_EQ(copy->GetComponent<MeshRenderer>()->SortKey(), effect->SortKey());
 }
 
 TEST_F(RenderListTest, SkipsWhatTheCameraDoesNotSee) {

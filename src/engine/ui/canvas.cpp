@@ -6,10 +6,10 @@
 #include "engine/log.h"
 #include "engine/object/scene_object.h"
 #include "engine/platform/platform_screen.h"
+#include "engine/scene/sorting_layers.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/canvas_update_registry.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/sorting_layers.h"
 #include "engine/ui/ui_changes.h"
 
 namespace Engine {
@@ -143,10 +143,7 @@ Canvas* Canvas::SortingCanvas() const {
 }
 
 long long Canvas::SortKey() const {
-  // Layer in the high half, order (shifted to be non-negative) in the low half.
-  const long long layer = SortingLayerValue();
-  const long long order = static_cast<long long>(SortingOrder()) + 0x80000000LL;
-  return layer * 0x100000000LL + order;
+  return SortingLayers::SortKey(SortingLayerValue(), SortingOrder());
 }
 
 float Canvas::ScaleFactor() const {

@@ -47,10 +47,10 @@ Rect ScissorOf(const Rect& clipInCanvas, const Matrix4& canvasToWorld, const Cam
   return Rect::MinMaxRect(low.x, low.y, high.x, high.y);
 }
 
-bool SameDrawState(const UiBatch& batch, Texture2D* texture, const StencilState& stencil, bool clipped,
-                   const Rect& scissor) {
-  return batch.texture == texture && batch.stencil == stencil && batch.clipped == clipped &&
-         (!clipped || batch.scissor == scissor);
+bool SameDrawState(const UiBatch& batch, Texture2D* texture, UiShader shader, const StencilState& stencil,
+                   bool clipped, const Rect& scissor) {
+  return batch.texture == texture && batch.shader == shader && batch.stencil == stencil &&
+         batch.clipped == clipped && (!clipped || batch.scissor == scissor);
 }
 
 }  // namespace
@@ -204,10 +204,11 @@ void CanvasRenderList::Rebuild(Canvas& canvas, CanvasState& state, CanvasDrawLis
       list.indices.push_back(base + index);
     const auto count = static_cast<std::uint32_t>(entry.indices.size());
     if (!list.batches.empty() &&
-        SameDrawState(list.batches.back(), texture, entry.stencil, item.clipped, scissor)) {
+        SameDrawState(list.batches.back(), texture, material->shader, entry.stencil, item.clipped, scissor)) {
       list.batches.back().indexCount += count;
     } else {
-      list.batches.push_back(UiBatch{texture, entry.stencil, item.clipped, scissor, firstIndex, count});
+      list.batches.push_back(
+          UiBatch{texture, material->shader, entry.stencil, item.clipped, scissor, firstIndex, count});
     }
     list.usesStencil = list.usesStencil || entry.stencil.Active();
     cache.emplace(key, std::move(entry));

@@ -9,7 +9,7 @@
 //
 // Vertices are in world space: screen pixels for overlay canvases, the scene's world for camera
 // and world canvases (drawn with the camera's view and projection). A batch is a run of triangles
-// drawn in one call: same texture, same stencil state, same clip.
+// drawn in one call: same texture, same shader, same stencil state, same clip.
 
 #include <cstdint>
 #include <unordered_map>
@@ -31,6 +31,7 @@ struct UiDrawVertex {
 
 struct UiBatch {
   Texture2D* texture = nullptr;  // null: white
+  UiShader shader = UiShader::Default;
   StencilState stencil;
   // The scissor in screen pixels (origin bottom-left); only when clipped.
   bool clipped = false;

@@ -175,5 +175,41 @@ TEST_F(CanvasRenderListTest, BatchesSplitWhereTheTextureChanges) {
   EXPECT_EQ(OnlyList().batches[1].texture, sprite->GetTexture());
 }
 
+// Grey and normal graphics of one texture are cut into separate draws; grey neighbours share one.
+TEST_F(CanvasRenderListTest, TheGreyMaterialNeverSharesABatchWithNormalGraphics) {
+  Image* normal = MakeImage(runtime_, "Normal", root_, {0, 0, 10, 10});
+  Image* grey = MakeImage(runtime_, "Grey", root_, {0, 0, 10, 10});
+  Image* alsoGrey = MakeImage(runtime_, "Also Grey", root_, {0, 0, 10, 10});
+  MakeImage(runtime_, "Normal Again", root_, {0, 0, 10, 10});
+  grey->SetMaterial(GreyUiMaterial());
+  alsoGrey->SetMaterial(GreyUiMaterial());
+  list_.Update();
+  ASSERT_EQ(OnlyList().batches.size(), 3u);
+  EXPECT_EQ(OnlyList().batches[0].shader, UiShader::Default);
+  EXPECT_EQ(OnlyList().batches[1].shader, UiShader::Grey);
+  EXPECT_EQ(OnlyList().batches[1].indexCount, 12u) << "the two grey images draw together";
+  EXPECT_EQ(OnlyList().batches[2].shader, UiShader::Default);
+  EXPECT_EQ(normal->GetMaterial(), DefaultUiMaterial());
+
+  // Restoring the default material joins them again, on the next update.
+  grey->SetMaterial(nullptr);
+  alsoGrey->SetMaterial(DefaultUiMaterial());
+  EXPECT_TRUE(list_.Update());
+  ASSERT_EQ(OnlyList().batches.size(), 1u);
+  EXPECT_EQ(OnlyList().batches[0].shader, UiShader::Default);
+  EXPECT_EQ(grey->GetMaterial(), DefaultUiMaterial());
+}
+
+TEST(UiMaterialTest, ShadersByNameAndTheSharedGreyMaterial) {
+  EXPECT_EQ(FindUiShader("UI/Default"), UiShader::Default);
+  EXPECT_EQ(FindUiShader("UI/Default-Grey"), UiShader::Grey);
+  EXPECT_EQ(FindUiShader("UI/default-grey"), std::nullopt) << "shader names are exact";
+  EXPECT_EQ(FindUiShader(""), std::nullopt);
+  EXPECT_EQ(GreyUiMaterial(), GreyUiMaterial()) << "one shared instance";
+  EXPECT_EQ(GreyUiMaterial()->name, "UI/Default-Grey");
+  EXPECT_EQ(GreyUiMaterial()->shader, UiShader::Grey);
+  EXPECT_EQ(DefaultUiMaterial()->shader, UiShader::Default);
+}
+
 }  // namespace
 }  // namespace Engine

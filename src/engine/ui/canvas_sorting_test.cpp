@@ -4,10 +4,11 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "engine/mesh/mesh_renderer.h"
+#include "engine/scene/sorting_layers.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_draw_items.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/sorting_layers.h"
 #include "engine/ui/ui_test_scene.h"
 
 namespace Engine {
@@ -112,6 +113,40 @@ TEST_F(CanvasSortingTest, AnUnknownSortingLayerIsRefusedWithALogLine) {
   canvas->SetSortingLayerName("Nowhere");
   EXPECT_EQ(canvas->SortingLayerName(), "Default");
   EXPECT_TRUE(log.Contains("Nowhere"));
+}
+
+// An effect inside a canvas takes the canvas's layer and its order plus an offset: it must then
+// sort exactly where a canvas of that layer and order would, above its own canvas and below
+// everything on a later layer, whatever that one's order.
+TEST_F(CanvasSortingTest, ARendererGivenACanvasLayerAndOrderSortsWhereThatCanvasDoes) {
+  SortingLayers::Set({"Background", "Default", "Popup", "Top"});
+  Canvas* host = MakeCanvas(runtime_, "Host", 720, 1280);
+  host->SetSortingLayerName("Popup");
+  host->SetSortingOrder(20);
+  MeshRenderer* effect =
+      MakeRect(runtime_, "Effect", &host->GetSceneObject(), {0, 0, 10, 10})->AddComponent<MeshRenderer>();
+  effect->sortingOrder = 2;
+  const int addSortingOrder = 1;
+  effect->SetSortingLayerName(host->SortingLayerName());
+  effect->sortingOrder = host->SortingOrder() + addSortingOrder + effect->sortingOrder;
+  EXPECT_EQ(effect->sortingOrder, 23);
+  EXPECT_EQ(effect->SortingLayerValue(), host->SortingLayerValue());
+
+  struct Case {
+    const char* layer;
+    int order;
+    int expected;  // the sign of effect key - canvas key
+  } cases[] = {{"Popup", 23, 0},    {"Popup", 22, 1},      {"Popup", 24, -1},   {"Popup", 20, 1},
+               {"Top", -30000, -1}, {"Default", 30000, 1}, {"Background", 0, 1}};
+  for (const Case& c : cases) {
+    Canvas* other = MakeCanvas(runtime_, "Other", 720, 1280);
+    other->SetSortingLayerName(c.layer);
+    other->SetSortingOrder(c.order);
+    const long long difference = effect->SortKey() - other->SortKey();
+    const int sign = difference > 0 ? 1 : (difference < 0 ? -1 : 0);
+    EXPECT_EQ(sign, c.expected) << c.layer << " " << c.order;
+    runtime_.DestroyImmediate(&other->GetSceneObject());
+  }
 }
 
 }  // namespace

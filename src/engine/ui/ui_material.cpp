@@ -21,8 +21,23 @@ bool UiMaterial::HasProperty(std::string_view property) const {
          property == "_MainTex" || property == "_Color";
 }
 
+std::optional<UiShader> FindUiShader(std::string_view name) {
+  if (name == "UI/Default") return UiShader::Default;
+  if (name == "UI/Default-Grey") return UiShader::Grey;
+  return std::nullopt;
+}
+
 const std::shared_ptr<UiMaterial>& DefaultUiMaterial() {
   static const std::shared_ptr<UiMaterial> material = std::make_shared<UiMaterial>();
+  return material;
+}
+
+const std::shared_ptr<UiMaterial>& GreyUiMaterial() {
+  static const std::shared_ptr<UiMaterial> material = [] {
+    auto grey = std::make_shared<UiMaterial>("UI/Default-Grey");
+    grey->shader = UiShader::Grey;
+    return grey;
+  }();
   return material;
 }
 

@@ -3,6 +3,10 @@
 // masks use. Shared through shared_ptr like engine materials; a graphic with none draws with
 // the default UI material (white texture, white tint, stencil off).
 //
+// The shader is one of the UI renderer's fragment programs. GreyUiMaterial() is the one shared
+// material that draws desaturated; code asks "is this graphic grey" by comparing pointers with it,
+// so it is never copied into a new material for that purpose.
+//
 // The stencil settings carry the shader property names of the usual UI shader, so inspection
 // code can read them by name: "_Stencil" (reference), "_StencilComp" (a CompareFunction),
 // "_StencilOp" (a StencilOp), "_StencilReadMask", "_StencilWriteMask" and "_ColorMask".
@@ -69,6 +73,15 @@ struct StencilState {
   friend bool operator==(const StencilState&, const StencilState&) = default;
 };
 
+// The UI renderer's shaders. Grey draws the tinted texel's luminance into all three channels.
+enum class UiShader {
+  Default,
+  Grey,
+};
+
+// The shader of a name ("UI/Default", "UI/Default-Grey"); nullopt for any other.
+std::optional<UiShader> FindUiShader(std::string_view name);
+
 struct UiMaterial {
   UiMaterial() = default;
   explicit UiMaterial(std::string materialName) : name(std::move(materialName)) {}
@@ -77,6 +90,7 @@ struct UiMaterial {
   // Null: the graphic's own texture (an image's sprite) or white.
   std::shared_ptr<Texture2D> mainTexture;
   Color color = Color::white;
+  UiShader shader = UiShader::Default;
   StencilState stencil;
 
   // A stencil property by shader name; nullopt for a name the material does not have (logged).
@@ -86,5 +100,8 @@ struct UiMaterial {
 
 // The material every graphic without its own draws with. Shared, never null; do not edit it.
 const std::shared_ptr<UiMaterial>& DefaultUiMaterial();
+// The shared grey material "UI/Default-Grey" (grey shader, otherwise default). Never null; do not
+// edit it.
+const std::shared_ptr<UiMaterial>& GreyUiMaterial();
 
 }  // namespace Engine

@@ -1,4 +1,4 @@
-#include "engine/ui/sorting_layers.h"
+#include "engine/scene/sorting_layers.h"
 
 #include <algorithm>
 
