@@ -92,6 +92,15 @@ void Invoke(Component& target, const ComponentMethod& method, const EventArgumen
 }
 
 bool Read(const Json::JToken& token, TemplateReadContext& context, const AddReadCall& add) {
+  return Read(
+      token, context,
+      AddReadCallFrom([&](Component& target, const std::string& methodName,
+                          std::optional<EventArgument> argument, const Json::JToken&, std::string& error) {
+        return add(target, methodName, std::move(argument), error);
+      }));
+}
+
+bool Read(const Json::JToken& token, TemplateReadContext& context, const AddReadCallFrom& add) {
   return TemplateValues::ReadArray(token, context, [&](const Json::JToken& call) {
     if (!call.IsObject()) {
       context.Error("an event call must be an object {\"target\", \"method\", \"arg\"}");
@@ -113,7 +122,7 @@ bool Read(const Json::JToken& token, TemplateReadContext& context, const AddRead
     std::optional<EventArgument> argument;
     if (!ReadArgument(*call["arg"], context, argument)) return;
     std::string error;
-    if (!add(*target->component, method->AsString(), std::move(argument), error))
+    if (!add(*target->component, method->AsString(), std::move(argument), call, error))
       context.Error(error + "; the call is skipped");
   });
 }

@@ -42,6 +42,12 @@ using AddReadCall = std::function<bool(Component& target, const std::string& met
 // Reads an array of calls, giving each well-formed one to add. A malformed call, or one add
 // refuses, is logged through the context and left out; false when the token is not an array.
 bool Read(const Json::JToken& token, TemplateReadContext& context, const AddReadCall& add);
+// The same for events whose calls carry more than target, method and argument: add also gets
+// the call's whole object, to read its other keys.
+using AddReadCallFrom =
+    std::function<bool(Component& target, const std::string& methodName,
+                       std::optional<EventArgument> argument, const Json::JToken& call, std::string& error)>;
+bool Read(const Json::JToken& token, TemplateReadContext& context, const AddReadCallFrom& add);
 
 }  // namespace EventCalls
 

@@ -27,6 +27,12 @@ float Hermite(const Keyframe& a, const Keyframe& b, float time) {
   return h00 * a.value + h10 * span * a.outTangent + h01 * b.value + h11 * span * b.inTangent;
 }
 
+// The straight line through key with the given slope; an infinite slope (a step) holds the value.
+float Continue(const Keyframe& key, float slope, float time) {
+  if (!std::isfinite(slope) || !std::isfinite(time)) return key.value;
+  return key.value + slope * (time - key.time);
+}
+
 }  // namespace
 
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) {
@@ -58,8 +64,14 @@ AnimationCurve AnimationCurve::Constant(float t0, float t1, float value) {
 
 float AnimationCurve::Evaluate(float time) const {
   if (keys_.empty()) return 0.0f;
-  if (!(time > keys_.front().time)) return keys_.front().value;  // also catches NaN
-  if (time >= keys_.back().time) return keys_.back().value;
+  const Keyframe& first = keys_.front();
+  const Keyframe& last = keys_.back();
+  if (std::isnan(time)) return first.value;
+  // With one key the two continuations would disagree about the slope; a constant is what a
+  // one-key curve means.
+  if (keys_.size() == 1) return first.value;
+  if (time <= first.time) return Continue(first, first.outTangent, time);
+  if (time >= last.time) return Continue(last, last.inTangent, time);
   // First key strictly after time; the segment is (it - 1, it).
   const auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
                                      [](float t, const Keyframe& key) { return t < key.time; });

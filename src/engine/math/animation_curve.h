@@ -1,8 +1,12 @@
 #pragma once
 // A curve through keyframes, evaluated with cubic Hermite segments: between two keys the value
 // runs from the first key's value with its out-tangent to the second key's value with its
-// in-tangent. Before the first key and after the last one the curve holds the end values.
-// Tweens use a curve as a custom ease (progress 0..1 in, shaped progress out).
+// in-tangent. Past its ends the curve goes on as a straight line: after the last key with that
+// key's in-tangent, before the first with that key's out-tangent. The tangents used are the ones
+// facing the keys, because the outward ones are usually 0 (the identity curve over 0..1 has out 1
+// at its start and in 1 at its end) and would freeze an overshooting input at the end value.
+// Tweens use a curve as a custom ease (progress 0..1 in, shaped progress out); an eased progress
+// that overshoots 1 (back, elastic) keeps overshooting through the curve.
 
 #include <cstddef>
 #include <vector>
@@ -31,8 +35,9 @@ class AnimationCurve {
   // A flat line at value from t0 to t1.
   static AnimationCurve Constant(float t0, float t1, float value);
 
-  // The curve's value at time; clamped to the end keys outside their range. A NaN time reads as
-  // the first key's time.
+  // The curve's value at time; outside the keys the straight continuation described above (a
+  // non-finite end tangent, a step, or an infinite time holds the end value instead). A single key is a
+  // constant; a NaN time reads as the first key's time.
   float Evaluate(float time) const;
 
   // Inserts a key keeping the keys sorted and answers its index; -1 (and nothing added) when a

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
 
 #include "engine/log.h"
 
@@ -20,25 +21,62 @@ void ExpectSamples(const AnimationCurve& curve, std::initializer_list<Sample> sa
   }
 }
 
-TEST(AnimationCurveTest, EvaluatesAtKeysBetweenThemAndClampsOutside) {
+TEST(AnimationCurveTest, EvaluatesAtKeysAndBetweenThem) {
   // Unit slopes at both ends of a 0..1 segment make the Hermite segment the identity.
   const AnimationCurve identity({{0.0f, 0.0f, 0.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 0.0f}});
-  ExpectSamples(identity,
-                {{0.0f, 0.0f}, {0.3f, 0.3f}, {0.5f, 0.5f}, {1.0f, 1.0f}, {-1.0f, 0.0f}, {2.0f, 1.0f}},
-                "identity");
+  ExpectSamples(identity, {{0.0f, 0.0f}, {0.3f, 0.3f}, {0.5f, 0.5f}, {1.0f, 1.0f}}, "identity");
 
   // Flat tangents give smoothstep: 3s^2 - 2s^3.
   const AnimationCurve easeInOut = AnimationCurve::EaseInOut(0.0f, 0.0f, 2.0f, 10.0f);
-  ExpectSamples(easeInOut,
-                {{0.0f, 0.0f}, {0.5f, 1.5625f}, {1.0f, 5.0f}, {1.5f, 8.4375f}, {2.0f, 10.0f}, {3.0f, 10.0f}},
+  ExpectSamples(easeInOut, {{0.0f, 0.0f}, {0.5f, 1.5625f}, {1.0f, 5.0f}, {1.5f, 8.4375f}, {2.0f, 10.0f}},
                 "easeInOut");
 
   const AnimationCurve line = AnimationCurve::Linear(1.0f, 2.0f, 3.0f, 6.0f);
-  ExpectSamples(line, {{0.0f, 2.0f}, {1.0f, 2.0f}, {1.5f, 3.0f}, {2.0f, 4.0f}, {3.0f, 6.0f}, {9.0f, 6.0f}},
-                "linear");
+  ExpectSamples(line, {{1.0f, 2.0f}, {1.5f, 3.0f}, {2.0f, 4.0f}, {3.0f, 6.0f}}, "linear");
 
-  ExpectSamples(AnimationCurve::Constant(0.0f, 1.0f, 0.7f), {{-1.0f, 0.7f}, {0.5f, 0.7f}, {5.0f, 0.7f}},
+  ExpectSamples(AnimationCurve::Constant(0.0f, 1.0f, 0.7f), {{0.0f, 0.7f}, {0.5f, 0.7f}, {1.0f, 0.7f}},
                 "constant");
+}
+
+// Past the ends the curve is a straight line along the tangent that faces the keys: the last
+// key's in-tangent, the first key's out-tangent. The outward tangents of these curves are 0 or
+// differ from the inner ones, so a curve that used them (or held its end values) fails here.
+TEST(AnimationCurveTest, ContinuesPastItsEndsAlongTheInnerTangents) {
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    const char* name;
+    AnimationCurve curve;
+    std::vector<Sample> samples;
+  };
+  const Case cases[] = {
+      // The default curve of a UI tween: an eased value above 1 or below 0 passes through.
+      {"identity",
+       AnimationCurve({{0.0f, 0.0f, 0.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 0.0f}}),
+       {{-1.0f, -1.0f}, {-0.1f, -0.1f}, {1.1f, 1.1f}, {2.0f, 2.0f}}},
+      {"linear", AnimationCurve::Linear(1.0f, 2.0f, 3.0f, 6.0f), {{0.0f, 0.0f}, {9.0f, 18.0f}}},
+      // Different slopes on the two sides of each key: out 2 at the start, in 0.5 at the end.
+      {"mixed tangents",
+       AnimationCurve({{0.0f, 1.0f, -7.0f, 2.0f}, {2.0f, 3.0f, 0.5f, 9.0f}}),
+       {{-1.0f, -1.0f}, {-0.5f, 0.0f}, {3.0f, 3.5f}, {4.0f, 4.0f}}},
+      // Flat inner tangents still hold, as before.
+      {"easeInOut", AnimationCurve::EaseInOut(0.0f, 0.0f, 2.0f, 10.0f), {{-1.0f, 0.0f}, {3.0f, 10.0f}}},
+      {"constant", AnimationCurve::Constant(0.0f, 1.0f, 0.7f), {{-1.0f, 0.7f}, {5.0f, 0.7f}}},
+      // A step's infinite tangents hold the end values rather than shooting off to infinity.
+      {"step",
+       AnimationCurve({{0.0f, 1.0f, 0.0f, inf}, {1.0f, 3.0f, inf, 0.0f}}),
+       {{-2.0f, 1.0f}, {4.0f, 3.0f}}},
+      // One key: a constant whatever its tangents say.
+      {"one key", AnimationCurve({{0.5f, 4.0f, 3.0f, 3.0f}}), {{-1.0f, 4.0f}, {0.5f, 4.0f}, {9.0f, 4.0f}}},
+      // Infinite and NaN times give the end values, never an infinity or a NaN.
+      {"non-finite time",
+       AnimationCurve({{0.0f, 0.0f, 0.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 0.0f}}),
+       {{inf, 1.0f}, {-inf, 0.0f}, {std::numeric_limits<float>::quiet_NaN(), 0.0f}}},
+  };
+  for (const Case& c : cases) {
+    for (const Sample& s : c.samples) {
+      EXPECT_NEAR(c.curve.Evaluate(s.time), s.expected, 1e-5f) << c.name << " at " << s.time;
+    }
+  }
 }
 
 TEST(AnimationCurveTest, MultipleSegmentsUseTheirOwnKeys) {

@@ -18,6 +18,19 @@ const ComponentMethod* ComponentClass::FindMethod(std::string_view name) const {
   return nullptr;
 }
 
+const ComponentPredicate* ComponentClass::FindPredicate(std::string_view name) const {
+  for (const ComponentPredicate& predicate : predicates_) {
+    if (predicate.name == name) return &predicate;
+  }
+  return nullptr;
+}
+
+PredicateMatch ComponentClass::LookupPredicate(std::string_view name) const {
+  if (const ComponentPredicate* predicate = FindPredicate(name)) return {PredicateLookup::Found, predicate};
+  if (FindMethod(name) != nullptr) return {PredicateLookup::NotBool, nullptr};
+  return {PredicateLookup::NotFound, nullptr};
+}
+
 void ComponentClass::RemapReferences(Component& component, const ReferenceRemap& remap) const {
   for (const ComponentField& field : fields_) {
     if (field.remap) field.remap(component, remap);
@@ -47,6 +60,12 @@ const ComponentClass* ComponentRegistry::Find(std::string_view name) const {
 const ComponentClass* ComponentRegistry::FindByType(const std::type_info& type) const {
   const auto found = byType_.find(std::type_index(type));
   return found != byType_.end() ? found->second : nullptr;
+}
+
+PredicateMatch ComponentRegistry::LookupPredicate(const Component& target, std::string_view name) const {
+  const ComponentClass* described = FindByType(typeid(target));
+  if (described == nullptr) return {};
+  return described->LookupPredicate(name);
 }
 
 }  // namespace Engine

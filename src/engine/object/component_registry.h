@@ -13,7 +13,8 @@
 //           .Field("axis", &Spinner::axis, {{"X", Axis::X}, {"Y", Axis::Y}})
 //           .Field("target", &Spinner::target)  // Handle<SceneObject>
 //           .Method("Reverse", &Spinner::Reverse)
-//           .Method("SetSpeed", &Spinner::SetSpeed);  // one int/float/bool/string argument
+//           .Method("SetSpeed", &Spinner::SetSpeed)  // one int/float/bool/string argument
+//           .Predicate("IsSpinning", &Spinner::IsSpinning);  // bool() const, asked by name
 //     }
 //     float speed = 1.0f; ...
 //   };
@@ -63,6 +64,24 @@ struct ComponentMethod {
   std::function<void(Component&, const EventArgument&)> invoke;
 };
 
+// A side-effect-free true/false question a file may ask of a component by name (a template that
+// shows an object only while some condition holds). Only const bool() members can be registered,
+// so asking never changes the component.
+struct ComponentPredicate {
+  std::string name;
+  std::string className;
+  std::function<bool(const Component&)> ask;
+};
+
+// What a by-name lookup of a predicate found. The two misses are told apart because callers
+// report them differently: no such name at all, or a name the class registered as a method that
+// is no bool() query.
+enum class PredicateLookup { Found, NotFound, NotBool };
+struct PredicateMatch {
+  PredicateLookup result = PredicateLookup::NotFound;
+  const ComponentPredicate* predicate = nullptr;  // set only when Found
+};
+
 namespace detail {
 // The enum of an enum field or of a list of them (non-enum types fall through and are refused).
 template <typename M>
@@ -91,8 +110,13 @@ class ComponentClass {
 
   const ComponentField* FindField(std::string_view name) const;
   const ComponentMethod* FindMethod(std::string_view name) const;
+  const ComponentPredicate* FindPredicate(std::string_view name) const;
+  // The predicate registered under name; otherwise NotBool when name is a registered method,
+  // else NotFound.
+  PredicateMatch LookupPredicate(std::string_view name) const;
   const std::vector<ComponentField>& Fields() const { return fields_; }
   const std::vector<ComponentMethod>& Methods() const { return methods_; }
+  const std::vector<ComponentPredicate>& Predicates() const { return predicates_; }
 
   void RemapReferences(Component& component, const ReferenceRemap& remap) const;
 
@@ -106,6 +130,7 @@ class ComponentClass {
   Component* (*find_)(const SceneObject&) = nullptr;
   std::vector<ComponentField> fields_;
   std::vector<ComponentMethod> methods_;
+  std::vector<ComponentPredicate> predicates_;
 };
 
 // What a class's Describe fills in. Member pointers may be of T or of a base class of T.
@@ -179,7 +204,18 @@ class ComponentDescriptor {
     return *this;
   }
 
-  // Copies the fields and methods Base described (Base must be a described base class of T).
+  // A query a file may ask by name (ComponentClass::LookupPredicate). Only const members: the
+  // name comes from data, possibly a downloaded copy, so nothing reachable this way may act.
+  template <typename Owner>
+  requires std::is_base_of_v<Owner, T> ComponentDescriptor& Predicate(std::string name,
+                                                                      bool (Owner::*query)() const) {
+    class_.predicates_.push_back(ComponentPredicate{
+        std::move(name), class_.Name(),
+        [query](const Component& component) { return (static_cast<const T&>(component).*query)(); }});
+    return *this;
+  }
+
+  // Copies the fields, methods and predicates Base described (Base must be a described base class of T).
   template <typename Base>
   requires(std::is_base_of_v<Base, T> && !std::is_same_v<Base, T>) ComponentDescriptor& Inherit();
 
@@ -245,6 +281,10 @@ requires(std::is_base_of_v<Base, T> && !std::is_same_v<Base, T>) ComponentDescri
     method.className = class_.Name();
     class_.methods_.push_back(std::move(method));
   }
+  for (ComponentPredicate predicate : base.Predicates()) {
+    predicate.className = class_.Name();
+    class_.predicates_.push_back(std::move(predicate));
+  }
   return *this;
 }
 
@@ -263,6 +303,9 @@ class ComponentRegistry {
   const ComponentClass* Find(std::string_view name) const;
   // The class registered for exactly this dynamic type.
   const ComponentClass* FindByType(const std::type_info& type) const;
+  // The predicate name of target's class (its exact dynamic type); NotFound when that class is
+  // not registered.
+  PredicateMatch LookupPredicate(const Component& target, std::string_view name) const;
 
  private:
   std::unordered_map<std::string, const ComponentClass*> byName_;

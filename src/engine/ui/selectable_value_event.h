@@ -9,10 +9,12 @@
 // A call without "arg" to a method that takes the event's kind of value (bool, int, float or
 // string) receives the new value; a call with "arg" always receives that constant, and a call
 // to a method without a parameter just runs. Calls survive Instantiate and target the copy;
-// listeners belong to the one instance and are not copied.
+// listeners belong to the one instance and are not copied. TwoValueEvent<A, B>
+// (engine/ui/two_value_event.h) is the same with two values.
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -24,29 +26,61 @@
 
 namespace Engine {
 
-// The calls of a value event; the part that does not depend on the value's type.
+// The kind of an event value a registered method can take; None for other types.
+template <typename T>
+constexpr EventArgumentKind EventValueKindOf() {
+  if constexpr (std::is_same_v<T, bool>) return EventArgumentKind::Bool;
+  if constexpr (std::is_same_v<T, int>) return EventArgumentKind::Int;
+  if constexpr (std::is_same_v<T, float>) return EventArgumentKind::Float;
+  if constexpr (std::is_same_v<T, std::string>) return EventArgumentKind::String;
+  return EventArgumentKind::None;
+}
+
+// The event value as a call argument; none for a type no registered method takes.
+template <typename T>
+EventArgument EventValueArgument(const T& value) {
+  if constexpr (EventValueKindOf<T>() == EventArgumentKind::None) {
+    return EventArgument();
+  } else {
+    return EventArgument(value);
+  }
+}
+
+// The calls of a value event; the part that does not depend on the values' types. An event
+// carries one value or several (valueKinds, in order).
 class ValueEventCalls {
  public:
   struct Call {
     Handle<Component> target;
     const ComponentMethod* method = nullptr;
-    EventArgument argument;  // the constant, when not dynamic
-    bool dynamic = false;    // receives the event's value
+    EventArgument argument;  // the constant, when the call receives no value
+    int valueIndex = -1;     // which of the event's values the call receives; -1 for none
   };
 
   // Adds a call of the method registered under methodName for target's class. With no argument
-  // a method taking valueKind gets the value; otherwise the argument must suit the method (an
-  // int serves a float). Refused (false, the reason in error) as PersistentEvent::AddCall.
+  // a method taking a parameter gets the first of the event's values that fits it; otherwise the
+  // argument must suit the method (an int serves a float). Refused (false, the reason in error)
+  // as PersistentEvent::AddCall.
   bool AddCall(Component& target, std::string_view methodName, std::optional<EventArgument> argument,
-               EventArgumentKind valueKind, std::string& error);
+               std::span<const EventArgumentKind> valueKinds, std::string& error);
+  bool AddCall(Component& target, std::string_view methodName, std::optional<EventArgument> argument,
+               EventArgumentKind valueKind, std::string& error) {
+    return AddCall(target, methodName, std::move(argument), std::span(&valueKind, 1), error);
+  }
   const std::vector<Call>& Calls() const { return calls_; }
-  // Runs every call whose target still lives, each in its own exception boundary.
-  void InvokeCalls(const EventArgument& value) const;
+  // Runs every call whose target still lives, each in its own exception boundary. values are the
+  // event's values in the order of the kinds the calls were added with.
+  void InvokeCalls(std::span<const EventArgument> values) const;
+  void InvokeCalls(const EventArgument& value) const { InvokeCalls(std::span(&value, 1)); }
   void RemapReferences(const ReferenceRemap& remap);
 
   // Reads the array of calls of a template (see the top of this file).
+  static bool Read(const Json::JToken& token, ValueEventCalls& out,
+                   std::span<const EventArgumentKind> valueKinds, TemplateReadContext& context);
   static bool Read(const Json::JToken& token, ValueEventCalls& out, EventArgumentKind valueKind,
-                   TemplateReadContext& context);
+                   TemplateReadContext& context) {
+    return Read(token, out, std::span(&valueKind, 1), context);
+  }
 
  private:
   std::vector<Call> calls_;
@@ -64,13 +98,7 @@ class ValueEvent {
   }
 
   // The kind of value a dynamic call receives; None for types no registered method takes.
-  static constexpr EventArgumentKind kValueKind = [] {
-    if constexpr (std::is_same_v<T, bool>) return EventArgumentKind::Bool;
-    if constexpr (std::is_same_v<T, int>) return EventArgumentKind::Int;
-    if constexpr (std::is_same_v<T, float>) return EventArgumentKind::Float;
-    if constexpr (std::is_same_v<T, std::string>) return EventArgumentKind::String;
-    return EventArgumentKind::None;
-  }();
+  static constexpr EventArgumentKind kValueKind = EventValueKindOf<T>();
 
   bool AddCall(Component& target, std::string_view methodName, std::optional<EventArgument> argument,
                std::string& error) {
@@ -92,11 +120,7 @@ class ValueEvent {
   std::size_t ListenerCount() const { return listeners_.size(); }
 
   void Invoke(const T& value) const {
-    if constexpr (kValueKind == EventArgumentKind::None) {
-      calls_.InvokeCalls(EventArgument());
-    } else {
-      calls_.InvokeCalls(EventArgument(value));
-    }
+    calls_.InvokeCalls(EventValueArgument(value));
     // A snapshot: a listener may add or remove listeners of this very event.
     const auto listeners = listeners_;
     for (const auto& [id, listener] : listeners) {
