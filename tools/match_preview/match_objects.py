@@ -40,6 +40,14 @@ def part(shape, color, **members):
     return p
 
 
+def flat_patch(color, radius, segments, position, rotation):
+    """A flat polygon facing its +Y, seen from that side only: a patch of colour on a surface.
+    It is a one-step lathe with no caps, so it costs its face's triangles and nothing more (a thin
+    cylinder would add walls and a bottom that the surface hides anyway)."""
+    return part("lathe", color, profile=[[radius, 0], [0, 0]], segments=segments, caps=False,
+                position=position, rotation=rotation)
+
+
 def normalize(d):
     length = math.sqrt(sum(c * c for c in d))
     return [c / length for c in d]
@@ -228,8 +236,7 @@ def Orange():
         if theta < 0.3:
             continue  # the stalk's button sits there
         d = on_sphere(1.0, theta, golden * i)
-        parts.append(part("cylinder", pit, radius=0.024, height=0.01, segments=5,
-                          position=[c * (radius - 0.003) for c in d], rotation=turn_y_to(d)))
+        parts.append(flat_patch(pit, 0.024, 5, [c * (radius + 0.002) for c in d], turn_y_to(d)))
     parts.append(part("star", "#4E7A22", points=5, outerRadius=0.07, innerRadius=0.035, depth=0.03,
                       position=[0, radius - 0.005, 0], rotation=[90, 0, 0]))
     parts.append(part("cylinder", "#5B3A1E", radius=0.025, topRadius=0.02, height=0.09, segments=8,
@@ -479,10 +486,10 @@ def Peanut():
             along = normalize([slope * math.sin(a), 1, slope * math.cos(a)])
             pos = [rr * math.sin(a), y, rr * math.cos(a)]
             size = (0.03 + 0.014 * min(rr / 0.22, 1)) * random.uniform(0.85, 1.1)
-            # A flat six-sided cell sunk until only its middle shows: a tone, with no rim.
-            parts.append(part("cylinder", patch, radius=size, height=0.01, segments=6,
-                              position=place(add(pos, normal, -0.0025)),
-                              rotation=frame_rotation(place(along), place(normal))))
+            # A flat six-sided cell just above the shell, its edges sinking into the curve: a
+            # tone, with no rim.
+            parts.append(flat_patch(patch, size, 6, place(add(pos, normal, 0.0025)),
+                                    frame_rotation(place(along), place(normal))))
     return parts, capsule_collider(0.22, 0.97, "X")
 
 
