@@ -78,9 +78,13 @@ MeshDescription DescriptionForPixels(const MeshDescription& description, float b
   });
   for (MeshPart& part : coarser.parts) {
     const float toPixels = pixelsPerUnit * LargestScale(part);
+    // Segments go round the part's Y axis, so only the stretch across it (X and Z) widens the
+    // circle they cut: an ellipse is an affine image of a circle, and a chord strays no further
+    // than on the circle of its longest semi-axis.
+    const float aroundToPixels = pixelsPerUnit * std::max(std::abs(part.scale.x), std::abs(part.scale.z));
     // Segments go round a full turn (2 pi); rings pole to pole (pi), a capsule's per half (pi/2).
     const auto around = [&](float radius, int described) {
-      return PiecesFor(radius * toPixels, tolerancePixels, 2.0f, kMinSegments, described);
+      return PiecesFor(radius * aroundToPixels, tolerancePixels, 2.0f, kMinSegments, described);
     };
     const auto rings = [&](float radius, float turnOverPi, int described) {
       return PiecesFor(radius * toPixels, tolerancePixels, turnOverPi, kMinRings, described);
@@ -91,9 +95,13 @@ MeshDescription DescriptionForPixels(const MeshDescription& description, float b
         part.rings = rings(part.radius, 1.0f, part.rings);
         break;
       case MeshShape::Ellipsoid: {
-        const float radius = std::max({part.radii.x, part.radii.y, part.radii.z});
-        part.segments = around(radius, part.segments);
-        part.rings = rings(radius, 1.0f, part.rings);
+        // Built as a lathe about Y and then stretched: round Y by the equator's wider radius.
+        const float scaleX = std::abs(part.scale.x);
+        const float scaleZ = std::abs(part.scale.z);
+        const float equator = std::max(std::abs(part.radii.x) * scaleX, std::abs(part.radii.z) * scaleZ);
+        part.segments =
+            PiecesFor(equator * pixelsPerUnit, tolerancePixels, 2.0f, kMinSegments, part.segments);
+        part.rings = rings(std::max({part.radii.x, part.radii.y, part.radii.z}), 1.0f, part.rings);
         break;
       }
       case MeshShape::Capsule:

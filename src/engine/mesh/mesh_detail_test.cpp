@@ -57,6 +57,38 @@ TEST(MeshDetailTest, APartScaledUpNeedsTheSegmentsOfItsSizeOnScreen) {
   EXPECT_EQ(coarser.parts[0].segments, 23);  // 50 px along its longest axis
 }
 
+TEST(MeshDetailTest, SegmentsRoundTheAxisFollowTheWidthAcrossIt) {
+  // At 100 px a unit: a circle of 10 px radius needs 10 segments, one of 50 px 23 (and 12 rings).
+  MeshPart tall = Round(MeshShape::Ellipsoid, 48, 24);
+  tall.radii = {0.1f, 0.5f, 0.05f};
+  MeshPart wide = tall;
+  wide.radii = {0.05f, 0.1f, 0.5f};
+  MeshPart stretched = Round(MeshShape::Sphere, 48, 24);
+  stretched.radius = 0.1f;
+  stretched.scale = {1.0f, 5.0f, 0.5f};
+  MeshPart lathe = Round(MeshShape::Lathe, 48);
+  lathe.points = {{0.1f, 0.0f}, {0.0f, 0.5f}};
+  lathe.scale = {0.5f, 5.0f, 1.0f};
+  const struct {
+    const char* why;
+    MeshPart part;
+    int segments, rings;
+  } cases[] = {
+      {"an ellipsoid long along its axis", tall, 10, 12},
+      {"an ellipsoid wide across it", wide, 23, 12},
+      {"a sphere stretched along its axis", stretched, 10, 12},
+      {"a lathe stretched along its axis", lathe, 10, 12},
+  };
+  for (const auto& c : cases) {
+    const MeshDescription coarser = DescriptionForPixels({"part", {c.part}}, 1.0f, 100.0f);
+    ASSERT_EQ(coarser.parts.size(), 1u) << c.why;
+    EXPECT_EQ(coarser.parts[0].segments, c.segments) << c.why;
+    if (c.part.shape != MeshShape::Lathe) {
+      EXPECT_EQ(coarser.parts[0].rings, c.rings) << c.why;
+    }
+  }
+}
+
 TEST(MeshDetailTest, BuiltMeshesComeWithCoarserLevelsForSmallSizes) {
   MeshPart body = Round(MeshShape::Sphere, 48, 24);
   MeshPart handle = Round(MeshShape::Torus, 24);
