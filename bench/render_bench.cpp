@@ -7,7 +7,8 @@
 // figures are the drawing's and not those of a heap still settling in the physics.
 // Every load starts from the same random seed, so a run draws the same heaps as the last one.
 // With RENDER_BENCH_PICTURES naming a folder, each level's first measured frame is written there
-// as level-N.png, to compare the pictures of two builds.
+// as level-N.png, to compare the pictures of two builds. With RENDER_BENCH_MESHES set, each
+// level's draws are listed by mesh with their triangles, to see which kinds cost the most.
 // Counters: the frame's draw calls, vertices and triangles, the renderer's GPU meshes and the
 // level's objects; cpu_ms counts every thread of the process (the rasteriser's too), which a
 // busy machine disturbs less than the wall-clock time.
@@ -36,12 +37,15 @@
 #include "client/game_module.h"
 #include "engine/engine_services.h"
 #include "engine/math/random.h"
+#include "engine/mesh/mesh.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/platform_screen.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/xvfb_display.h"
 #include "engine/runtime.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/render_list.h"
 #include "engine/scene/scene_file.h"
 #include "engine/time/time.h"
 #include "engine/window/window.h"
@@ -68,6 +72,25 @@ double ProcessCpuSeconds() {
   timespec now{};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Where a level's triangles go: each mesh (its detail levels counted together) with the draws it
+// is in and the triangles they send, the heaviest first.
+void PrintMeshes(int level) {
+  std::map<std::string, std::pair<int, long long>> byMesh;
+  for (const Engine::DrawItem& item : Engine::CollectDrawItems(*Engine::Camera::Main())) {
+    const std::string& name = item.mesh->Name();
+    auto& [draws, triangles] = byMesh[name.substr(0, name.find(" ("))];
+    ++draws;
+    triangles += item.mesh->TriangleCount();
+  }
+  std::vector<std::pair<std::string, std::pair<int, long long>>> sorted(byMesh.begin(), byMesh.end());
+  std::sort(sorted.begin(), sorted.end(),
+            [](const auto& a, const auto& b) { return a.second.second > b.second.second; });
+  std::printf("level %d: mesh, objects drawn, triangles, per object\n", level);
+  for (const auto& [name, counts] : sorted)
+    std::printf("  %-16s %4d %8lld %6lld\n", name.c_str(), counts.first, counts.second,
+                counts.second / counts.first);
 }
 
 struct RenderedBoard {
@@ -144,6 +167,8 @@ struct RenderedBoard {
       runtime->Step(kFrame);
     Engine::Time::SetTimeScale(0.0f);
     shownLevel = level;
+    if (const char* list = std::getenv("RENDER_BENCH_MESHES"); list != nullptr && *list != '\0')
+      PrintMeshes(level);
   }
 
   void Frame() {

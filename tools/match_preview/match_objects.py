@@ -40,6 +40,22 @@ def part(shape, color, **members):
     return p
 
 
+def flat_patch(color, radius, segments, position, rotation):
+    """A flat polygon facing its +Y, seen from that side only: a patch of colour on a surface.
+    It is a one-step lathe with no caps, so it costs its face's triangles and nothing more (a thin
+    cylinder would add walls and a bottom that the surface hides anyway)."""
+    return part("lathe", color, profile=[[radius, 0], [0, 0]], segments=segments, caps=False,
+                position=position, rotation=rotation)
+
+
+def dome(color, radii, segments, position, rotation):
+    """The outer half of an ellipsoid (radii along its own X, Y, Z), rising along +Y from its
+    centre: a bump on a surface. The half inside the surface is never seen, and a whole
+    ellipsoid draws it all the same; this costs half the triangles for the same look."""
+    return part("lathe", color, profile=[[1, 0], [0.7071, 0.7071], [0, 1]], segments=segments,
+                caps=False, smoothAngle=60, scale=radii, position=position, rotation=rotation)
+
+
 def normalize(d):
     length = math.sqrt(sum(c * c for c in d))
     return [c / length for c in d]
@@ -228,8 +244,7 @@ def Orange():
         if theta < 0.3:
             continue  # the stalk's button sits there
         d = on_sphere(1.0, theta, golden * i)
-        parts.append(part("cylinder", pit, radius=0.024, height=0.01, segments=5,
-                          position=[c * (radius - 0.003) for c in d], rotation=turn_y_to(d)))
+        parts.append(flat_patch(pit, 0.024, 5, [c * (radius + 0.002) for c in d], turn_y_to(d)))
     parts.append(part("star", "#4E7A22", points=5, outerRadius=0.07, innerRadius=0.035, depth=0.03,
                       position=[0, radius - 0.005, 0], rotation=[90, 0, 0]))
     parts.append(part("cylinder", "#5B3A1E", radius=0.025, topRadius=0.02, height=0.09, segments=8,
@@ -311,9 +326,10 @@ def Strawberry():
         for i in range(count):
             a = 2 * math.pi * (i + 0.5 * (ring % 2)) / count
             rr = radius_at(y) + 0.005
-            parts.append(part("ellipsoid", "#F6E27A", radii=[0.02, 0.035, 0.015], segments=6, rings=4,
-                              position=[rr * math.sin(a), y, rr * math.cos(a)],
-                              rotation=[0, math.degrees(a), 0]))
+            # Long along the berry, thin outwards.
+            outwards = [math.sin(a), 0, math.cos(a)]
+            parts.append(dome("#F6E27A", [0.035, 0.015, 0.02], 6, [rr * math.sin(a), y, rr * math.cos(a)],
+                              frame_rotation([0, 1, 0], outwards)))
     for i in range(6):
         a = 2 * math.pi * i / 6
         parts.append(part("ellipsoid", "#3E9A32", radii=[0.05, 0.02, 0.17], segments=10, rings=6,
@@ -334,8 +350,7 @@ def Pineapple():
             s = math.sin(theta)
             pos = [0.27 * s * math.sin(phi), -0.17 + 0.32 * math.cos(theta), 0.27 * s * math.cos(phi)]
             normal = [s * math.sin(phi) / 0.27, math.cos(theta) / 0.32, s * math.cos(phi) / 0.27]
-            parts.append(part("ellipsoid", "#A8681C", radii=[0.05, 0.02, 0.05], segments=6, rings=4,
-                              position=pos, rotation=turn_y_to(normal)))
+            parts.append(dome("#A8681C", [0.05, 0.02, 0.05], 6, pos, turn_y_to(normal)))
     for layer, (count, tilt, length, y) in enumerate([(7, 40, 0.3, 0.12), (5, 20, 0.36, 0.15),
                                                      (3, 6, 0.34, 0.2)]):
         for i in range(count):
@@ -479,10 +494,10 @@ def Peanut():
             along = normalize([slope * math.sin(a), 1, slope * math.cos(a)])
             pos = [rr * math.sin(a), y, rr * math.cos(a)]
             size = (0.03 + 0.014 * min(rr / 0.22, 1)) * random.uniform(0.85, 1.1)
-            # A flat six-sided cell sunk until only its middle shows: a tone, with no rim.
-            parts.append(part("cylinder", patch, radius=size, height=0.01, segments=6,
-                              position=place(add(pos, normal, -0.0025)),
-                              rotation=frame_rotation(place(along), place(normal))))
+            # A flat six-sided cell just above the shell, its edges sinking into the curve: a
+            # tone, with no rim.
+            parts.append(flat_patch(patch, size, 6, place(add(pos, normal, 0.0025)),
+                                    frame_rotation(place(along), place(normal))))
     return parts, capsule_collider(0.22, 0.97, "X")
 
 
@@ -972,8 +987,7 @@ def Brain():
                 continue
             pos = [side * 0.12 + local[0], 0.04 + local[1], local[2]]
             normal = normalize([s * math.sin(phi) / 0.22, c / 0.27, s * math.cos(phi) / 0.42])
-            parts.append(part("ellipsoid", fold if i % 3 else pink, radii=[0.1, 0.035, 0.032],
-                              segments=8, rings=4, position=pos, rotation=turn_y_to(normal)))
+            parts.append(dome(fold if i % 3 else pink, [0.1, 0.035, 0.032], 8, pos, turn_y_to(normal)))
     return parts, hull_collider()
 
 

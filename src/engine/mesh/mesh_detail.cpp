@@ -30,6 +30,42 @@ float LargestProfileRadius(const MeshPart& part) {
   return largest;
 }
 
+// The part's largest size in its own units before its scale: the widest its shape reaches along
+// any axis, which is what a part too small to see is judged by.
+float PartSize(const MeshPart& part) {
+  switch (part.shape) {
+    case MeshShape::Sphere:
+      return 2.0f * part.radius;
+    case MeshShape::Ellipsoid:
+      return 2.0f * std::max({part.radii.x, part.radii.y, part.radii.z});
+    case MeshShape::Capsule:
+      return std::max(2.0f * part.radius, part.height);
+    case MeshShape::Cylinder:
+      return std::max(2.0f * std::max(part.radius, part.topRadius), part.height);
+    case MeshShape::Cone:
+      return std::max(2.0f * part.radius, part.height);
+    case MeshShape::Torus:
+      return 2.0f * (part.radius + part.tubeRadius);
+    case MeshShape::Box:
+      return std::max({part.size.x, part.size.y, part.size.z});
+    case MeshShape::Lathe:
+    case MeshShape::Extrude: {
+      if (part.points.empty()) return 0.0f;
+      Vector2 low = part.points.front();
+      Vector2 high = low;
+      for (const Vector2& point : part.points) {
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+      }
+      const Vector2 span = high - low;
+      // A lathe's x is a radius, swept to both sides of its axis.
+      if (part.shape == MeshShape::Lathe) return std::max(2.0f * high.x, span.y);
+      return std::max({span.x, span.y, part.depth});
+    }
+  }
+  return 0.0f;
+}
+
 }  // namespace
 
 MeshDescription DescriptionForPixels(const MeshDescription& description, float boundsRadius, float pixels,
@@ -37,11 +73,18 @@ MeshDescription DescriptionForPixels(const MeshDescription& description, float b
   MeshDescription coarser = description;
   if (!(boundsRadius > 0.0f) || !(pixels > 0.0f)) return coarser;
   const float pixelsPerUnit = pixels / boundsRadius;
+  std::erase_if(coarser.parts, [&](const MeshPart& part) {
+    return PartSize(part) * LargestScale(part) * pixelsPerUnit < kSmallestPartPixels;
+  });
   for (MeshPart& part : coarser.parts) {
     const float toPixels = pixelsPerUnit * LargestScale(part);
+    // Segments go round the part's Y axis, so only the stretch across it (X and Z) widens the
+    // circle they cut: an ellipse is an affine image of a circle, and a chord strays no further
+    // than on the circle of its longest semi-axis.
+    const float aroundToPixels = pixelsPerUnit * std::max(std::abs(part.scale.x), std::abs(part.scale.z));
     // Segments go round a full turn (2 pi); rings pole to pole (pi), a capsule's per half (pi/2).
     const auto around = [&](float radius, int described) {
-      return PiecesFor(radius * toPixels, tolerancePixels, 2.0f, kMinSegments, described);
+      return PiecesFor(radius * aroundToPixels, tolerancePixels, 2.0f, kMinSegments, described);
     };
     const auto rings = [&](float radius, float turnOverPi, int described) {
       return PiecesFor(radius * toPixels, tolerancePixels, turnOverPi, kMinRings, described);
@@ -52,9 +95,13 @@ MeshDescription DescriptionForPixels(const MeshDescription& description, float b
         part.rings = rings(part.radius, 1.0f, part.rings);
         break;
       case MeshShape::Ellipsoid: {
-        const float radius = std::max({part.radii.x, part.radii.y, part.radii.z});
-        part.segments = around(radius, part.segments);
-        part.rings = rings(radius, 1.0f, part.rings);
+        // Built as a lathe about Y and then stretched: round Y by the equator's wider radius.
+        const float scaleX = std::abs(part.scale.x);
+        const float scaleZ = std::abs(part.scale.z);
+        const float equator = std::max(std::abs(part.radii.x) * scaleX, std::abs(part.radii.z) * scaleZ);
+        part.segments =
+            PiecesFor(equator * pixelsPerUnit, tolerancePixels, 2.0f, kMinSegments, part.segments);
+        part.rings = rings(std::max({part.radii.x, part.radii.y, part.radii.z}), 1.0f, part.rings);
         break;
       }
       case MeshShape::Capsule:
@@ -85,7 +132,10 @@ MeshDescription DescriptionForPixels(const MeshDescription& description, float b
 
 std::vector<float> DetailLevelSizes() {
   std::vector<float> sizes;
-  for (float size = 256.0f; size >= 4.0f; size /= std::numbers::sqrt2_v<float>)
+  // Four steps to a halving: an object is drawn at the level of the next size up from its own,
+  // so closer steps mean fewer segments than it needs are never far off.
+  const float step = std::pow(2.0f, 0.25f);
+  for (float size = 256.0f; size >= 4.0f; size /= step)
     sizes.push_back(size);
   return sizes;
 }

@@ -8,6 +8,10 @@
 // hold that within the tolerance, and never more than its description asks for, so a shape
 // meant to be faceted (a hexagonal pencil) stays faceted wherever its facets show. Boxes,
 // extrusions and lathe profiles are kept as written.
+//
+// A part smaller on screen than kSmallestPartPixels at its widest (a seed, a pore, a rivet) is
+// left out: it would cover a pixel or two, and the rasteriser spends as long on a triangle that
+// covers nothing as on one that shows.
 
 #include <vector>
 
@@ -19,13 +23,16 @@ namespace Engine {
 // the rasteriser covers the same pixels but for a few along the edges.
 inline constexpr float kDetailTolerancePixels = 0.5f;
 
+// Parts narrower than this on screen (pixels, across their widest) are dropped from a level.
+inline constexpr float kSmallestPartPixels = 1.5f;
+
 // The description as it needs to be when its mesh's bounds half-diagonal (boundsRadius, in mesh
 // units) spans `pixels` on screen.
 MeshDescription DescriptionForPixels(const MeshDescription& description, float boundsRadius, float pixels,
                                      float tolerancePixels = kDetailTolerancePixels);
 
 // The screen sizes (bounds half-diagonal, pixels) at which BuildMesh tries a coarser level,
-// largest first, each a step of sqrt(2) below the one before.
+// largest first, each a step of the fourth root of 2 below the one before.
 std::vector<float> DetailLevelSizes();
 
 }  // namespace Engine

@@ -30,14 +30,14 @@ TEST(MeshDetailTest, RoundPartsKeepTheFewestSegmentsTheirOutlineNeeds) {
       {"large on screen: as described", Round(MeshShape::Sphere, 48, 24), 1000.0f, 48, 24},
       {"a sphere of 50 px", Round(MeshShape::Sphere, 48, 24), 100.0f, 23, 12},
       {"a sphere of 5 px", Round(MeshShape::Sphere, 48, 24), 10.0f, 7, 4},
-      {"below the tolerance: the fewest there are", Round(MeshShape::Sphere, 48, 24), 0.5f, kMinSegments,
+      {"nearly too small to keep: the fewest there are", Round(MeshShape::Sphere, 48, 24), 1.6f, kMinSegments,
        kMinRings},
       {"never more than described", Round(MeshShape::Sphere, 12, 6), 100.0f, 12, 6},
       {"a faceted part stays faceted where four sides would show", Round(MeshShape::Cylinder, 6), 10.0f, 6,
        12},
       {"a lathe by its widest profile point", Round(MeshShape::Lathe, 48), 100.0f, 23, 12},
       {"a capsule's rings cover a quarter turn", Round(MeshShape::Capsule, 48, 12), 100.0f, 23, 6},
-      {"a box has no segments", Round(MeshShape::Box, 48), 1.0f, 48, 12},
+      {"a box has no segments", Round(MeshShape::Box, 48), 10.0f, 48, 12},
   };
   for (const auto& c : cases) {
     const MeshDescription coarser = DescriptionForPixels({"part", {c.part}}, 1.0f, c.pixels);
@@ -53,8 +53,40 @@ TEST(MeshDetailTest, APartScaledUpNeedsTheSegmentsOfItsSizeOnScreen) {
   MeshPart small = Round(MeshShape::Sphere, 48, 24);
   small.scale = Vector3(0.1f);
   const MeshDescription coarser = DescriptionForPixels({"parts", {stretched, small}}, 1.0f, 10.0f);
+  ASSERT_EQ(coarser.parts.size(), 1u);       // the small one, a pixel wide, is left out
   EXPECT_EQ(coarser.parts[0].segments, 23);  // 50 px along its longest axis
-  EXPECT_EQ(coarser.parts[1].segments, 3);   // half a pixel
+}
+
+TEST(MeshDetailTest, SegmentsRoundTheAxisFollowTheWidthAcrossIt) {
+  // At 100 px a unit: a circle of 10 px radius needs 10 segments, one of 50 px 23 (and 12 rings).
+  MeshPart tall = Round(MeshShape::Ellipsoid, 48, 24);
+  tall.radii = {0.1f, 0.5f, 0.05f};
+  MeshPart wide = tall;
+  wide.radii = {0.05f, 0.1f, 0.5f};
+  MeshPart stretched = Round(MeshShape::Sphere, 48, 24);
+  stretched.radius = 0.1f;
+  stretched.scale = {1.0f, 5.0f, 0.5f};
+  MeshPart lathe = Round(MeshShape::Lathe, 48);
+  lathe.points = {{0.1f, 0.0f}, {0.0f, 0.5f}};
+  lathe.scale = {0.5f, 5.0f, 1.0f};
+  const struct {
+    const char* why;
+    MeshPart part;
+    int segments, rings;
+  } cases[] = {
+      {"an ellipsoid long along its axis", tall, 10, 12},
+      {"an ellipsoid wide across it", wide, 23, 12},
+      {"a sphere stretched along its axis", stretched, 10, 12},
+      {"a lathe stretched along its axis", lathe, 10, 12},
+  };
+  for (const auto& c : cases) {
+    const MeshDescription coarser = DescriptionForPixels({"part", {c.part}}, 1.0f, 100.0f);
+    ASSERT_EQ(coarser.parts.size(), 1u) << c.why;
+    EXPECT_EQ(coarser.parts[0].segments, c.segments) << c.why;
+    if (c.part.shape != MeshShape::Lathe) {
+      EXPECT_EQ(coarser.parts[0].rings, c.rings) << c.why;
+    }
+  }
 }
 
 TEST(MeshDetailTest, BuiltMeshesComeWithCoarserLevelsForSmallSizes) {
@@ -85,6 +117,57 @@ TEST(MeshDetailTest, BuiltMeshesComeWithCoarserLevelsForSmallSizes) {
   mesh->SetColors(std::vector<Color>(mesh->Vertices().size(), Color::green));
   EXPECT_TRUE(mesh->DetailLevels().empty());
   EXPECT_EQ(mesh->DetailForPixels(0.1f), nullptr);
+}
+
+TEST(MeshDetailTest, APartNarrowerThanTheSmallestOnScreenIsLeftOut) {
+  // Bounds radius 1, so `pixels` is the pixel size of one mesh unit. Each part is 0.1 units at
+  // its widest (times its scale): 1 px on screen at 10 px a unit, 10 px at 100.
+  MeshPart sphere = Round(MeshShape::Sphere, 12, 6);
+  sphere.radius = 0.05f;
+  MeshPart scaled = sphere;
+  scaled.radius = 0.5f;
+  scaled.scale = Vector3(0.1f);
+  MeshPart tall = Round(MeshShape::Cylinder, 6);  // thin but tall: judged by its height
+  tall.radius = 0.001f;
+  tall.topRadius = 0.001f;
+  tall.height = 0.1f;
+  MeshPart box;
+  box.size = {0.01f, 0.1f, 0.01f};
+  MeshPart lathe = Round(MeshShape::Lathe, 12);
+  lathe.points = {{0.05f, 2.0f}, {0.0f, 2.0f}};  // a flat disc far from the origin
+  MeshPart extrusion;
+  extrusion.shape = MeshShape::Extrude;
+  extrusion.points = {{3.0f, 3.0f}, {3.1f, 3.0f}, {3.0f, 3.05f}};
+  extrusion.depth = 0.01f;
+  const struct {
+    const char* why;
+    MeshPart part;
+  } cases[] = {
+      {"a sphere", sphere}, {"a part scaled down", scaled}, {"a thin tall cylinder", tall}, {"a box", box},
+      {"a lathe", lathe},   {"an extrusion", extrusion}};
+  for (const auto& c : cases) {
+    MeshPart body = Round(MeshShape::Sphere, 12, 6);
+    const auto partsAt = [&](float pixels) {
+      return DescriptionForPixels({"body and part", {body, c.part}}, 1.0f, pixels).parts.size();
+    };
+    EXPECT_EQ(partsAt(100.0f), 2u) << c.why << ": 10 px wide, kept";
+    EXPECT_EQ(partsAt(1.01f * kSmallestPartPixels * 10.0f), 2u) << c.why << ": just wide enough, kept";
+    EXPECT_EQ(partsAt(0.99f * kSmallestPartPixels * 10.0f), 1u) << c.why << ": just too narrow, left out";
+  }
+}
+
+TEST(MeshDetailTest, ATinyPartIsLeftOutOfTheCoarseLevelsAndKeptInTheFullMesh) {
+  MeshPart body = Round(MeshShape::Sphere, 24, 12);
+  MeshPart seed = Round(MeshShape::Sphere, 6, 4);
+  seed.radius = 0.01f;
+  seed.position = {0.0f, 0.5f, 0.0f};
+  const std::shared_ptr<Mesh> bare = BuildMesh({"bare", {body}});
+  const std::shared_ptr<Mesh> seeded = BuildMesh({"seeded", {body, seed}});
+  EXPECT_GT(seeded->VertexCount(), bare->VertexCount());  // the full mesh keeps it
+  // At 4 px a unit the seed spans 0.08 px: its level has the body's vertices alone.
+  const std::shared_ptr<Mesh> far = seeded->DetailForPixels(2.0f);
+  ASSERT_NE(far, nullptr);
+  EXPECT_EQ(far->VertexCount(), bare->DetailForPixels(2.0f)->VertexCount());
 }
 
 }  // namespace
