@@ -182,6 +182,7 @@ void GridScrollView::UpdateCells(bool refill) {
   for (GridCellHolder* cell : spare) {
     cell->index_ = -1;
     if (SceneObject* root = cell->Root(); root != nullptr && root->ActiveSelf()) root->SetActive(false);
+    idle_.push_back(cell);
   }
   shownFirst_ = first;
   shownEnd_ = first + static_cast<int>(shown_.size());
@@ -193,9 +194,11 @@ GridCellHolder* GridScrollView::TakeCell(std::vector<GridCellHolder*>& spare) {
     spare.pop_back();
     return cell;
   }
-  // A hidden cell from an earlier, longer view.
-  for (const auto& cell : cells_) {
-    if (cell->index_ < 0 && cell->Root() != nullptr && !cell->Root()->ActiveSelf()) return cell.get();
+  // A cell hidden by an earlier, longer view.
+  while (!idle_.empty()) {
+    GridCellHolder* cell = idle_.back();
+    idle_.pop_back();
+    if (cell->Root() != nullptr) return cell;
   }
   SceneObject* cellTemplate = cellTemplate_.Get();
   RectTransform* content = ContentRect();

@@ -152,6 +152,8 @@ class GridScrollView : public Behaviour {
   int shownFirst_ = 0;
   int shownEnd_ = 0;
   std::vector<GridCellHolder*> scratch_;
+  // Hidden cells, waiting for the view to need more.
+  std::vector<GridCellHolder*> idle_;
   SmoothScroll smooth_;
   Handle<ScrollRect> scroller_;
   int scrollListener_ = 0;

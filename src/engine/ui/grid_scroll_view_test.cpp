@@ -199,6 +199,8 @@ TEST_P(GridScrollViewTest, ResetToFewerItemsHidesTheCellsPastTheListAndKeepsTheE
     EXPECT_EQ(fills_, c.shown) << c.count;  // the data changed: every shown cell is filled again
     EXPECT_EQ(grid_->CellFor(c.count), nullptr);
   }
+  // Growing back took the hidden cells: never more than one view's worth was made.
+  EXPECT_EQ(grid_->CellCount(), 12);
 }
 
 TEST_P(GridScrollViewTest, SmoothScrollReachesItsTargetAndIgnoresASecondUnlessOverridden) {
