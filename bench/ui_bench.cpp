@@ -1,6 +1,8 @@
 // The UI's per-frame cost on a canvas of 500 images and 200 texts: a full rebuild (layout, every
 // mesh, batching) against a frame in which nothing changed, which must cost under a tenth of it.
-// The summary printed first answers that; the Google Benchmark cases after it time each step.
+// Then a recycling grid list of 10,000 items against one of 120: its cells, a scrolling frame and
+// binding the list must cost about the same (scrolling at most 1.2x, binding at most 1.5x).
+// The summaries printed first answer that; the Google Benchmark cases after them time each step.
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +17,7 @@
 #include "engine/ui/canvas_render_list.h"
 #include "engine/ui/canvas_update_registry.h"
 #include "engine/ui/font.h"
+#include "engine/ui/grid_scroll_view.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
@@ -138,6 +141,150 @@ void PrintSummary() {
               100.0 * idle / full, idle < 0.1 * full ? "ok" : "TOO SLOW");
 }
 
+// A full-screen list of 180 x 80 cells in 4 columns (about 60 on show), each an image with a
+// text that the fill writes, as the level list does.
+struct GridScene {
+  static constexpr int kColumns = 4;
+  static constexpr float kRow = 80.0f;
+
+  explicit GridScene(int items) : count(items) {
+    Screen::SetSize(720, 1200);
+    SceneObject* canvasObject = runtime.CreateObject("Canvas", TransformKind::Rect);
+    canvasObject->AddComponent<Canvas>()->RefreshRootPlacement();
+    SceneObject* view = runtime.CreateObject("View", TransformKind::Rect);
+    view->SetParent(canvasObject, false);
+    view->GetRectTransform()->SetSizeDelta({720, 1200});
+    SceneObject* content = runtime.CreateObject("Content", TransformKind::Rect);
+    content->SetParent(view, false);
+    content_ = content->GetRectTransform();
+    SceneObject* cell = runtime.CreateObject("Cell", TransformKind::Rect);
+    cell->SetParent(content, false);
+    cell->GetRectTransform()->SetSizeDelta({180, kRow});
+    cell->AddComponent<Image>();
+    SceneObject* label = runtime.CreateObject("Label", TransformKind::Rect);
+    label->SetParent(cell, false);
+    label->GetRectTransform()->SetSizeDelta({160, 40});
+    label->AddComponent<Text>()->SetFont(Font::Default());
+    grid = view->AddComponent<GridScrollView>();
+    grid->SetCellTemplate(cell);
+    grid->SetContent(content);
+    grid->SetConstraintCount(kColumns);
+    grid->SetFill([this](GridCellHolder& holder) {
+      ++fills;
+      const std::string mark = generation % 2 == 0 ? "" : " *";
+      holder.Root()->GetComponentInChildren<Text>()->SetText("Level " +
+                                                             std::to_string(holder.ItemIndex() + 1) + mark);
+    });
+    Bind();
+    Frame();
+  }
+
+  // New data each time (every label changes), as a list bound afresh.
+  void Bind() {
+    ++generation;
+    grid->Reset(count);
+  }
+  // One frame's UI work: the behaviours (the list follows its content), then meshes and batches.
+  void Frame() {
+    runtime.RunFrames(1, 1.0f / 60.0f);
+    CanvasUpdateRegistry::Instance().PerformUpdate();
+    list.Update();
+  }
+  // Scrolls one row on, turning back at the 120-item list's end, so both lists cover the same rows;
+  // half a row off the grid, so a part row shows at each end.
+  void ScrollOneRow() {
+    step_ = (step_ + 1) % 28;
+    const int row = step_ < 14 ? step_ : 28 - step_;
+    content_->SetAnchoredPosition({0.0f, (static_cast<float>(row) + 0.5f) * kRow});
+  }
+
+  Runtime runtime;
+  int count;
+  GridScrollView* grid = nullptr;
+  CanvasRenderList list;
+  int fills = 0;
+  int generation = 0;
+
+ private:
+  RectTransform* content_ = nullptr;
+  int step_ = 0;
+};
+
+struct GridFigures {
+  int cells = 0;
+  double scrollMs = 0;
+  double bindMs = 0;
+  int refreshFills = 0;
+  int cellsAfterJump = 0;
+};
+
+GridFigures MeasureGrid(int items) {
+  GridScene scene(items);
+  GridFigures figures;
+  constexpr int kFrames = 300;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    scene.ScrollOneRow();
+    const auto start = Clock::now();
+    scene.Frame();
+    figures.scrollMs += Milliseconds(Clock::now() - start);
+  }
+  figures.scrollMs /= kFrames;
+  figures.cells = scene.grid->CellCount();
+  constexpr int kBinds = 100;
+  for (int bind = 0; bind < kBinds; ++bind) {
+    const auto start = Clock::now();
+    scene.Bind();
+    scene.Frame();
+    figures.bindMs += Milliseconds(Clock::now() - start);
+  }
+  figures.bindMs /= kBinds;
+  scene.fills = 0;
+  scene.grid->RefreshVisible();
+  figures.refreshFills = scene.fills;
+  scene.grid->JumpTo(items - 1);
+  scene.Frame();
+  figures.cellsAfterJump = scene.grid->CellCount();
+  return figures;
+}
+
+void PrintGridSummary() {
+  const GridFigures few = MeasureGrid(120);
+  const GridFigures many = MeasureGrid(10'000);
+  const int rowsOnShow = static_cast<int>(1200.0f / GridScene::kRow);
+  const int cellLimit = (rowsOnShow + 2) * GridScene::kColumns;
+  auto verdict = [](bool ok) { return ok ? "ok" : "TOO SLOW"; };
+  std::printf("Grid list, %d columns, %d rows on show, 120 vs 10,000 items:\n", GridScene::kColumns,
+              rowsOnShow);
+  std::printf("  cells         %8d   %8d   (%s: at most %d, the same for both)\n", few.cells, many.cells,
+              many.cells <= cellLimit && many.cells == few.cells ? "ok" : "TOO MANY", cellLimit);
+  std::printf("  scroll frame  %8.3f   %8.3f ms = %.2fx (%s: at most 1.2x)\n", few.scrollMs, many.scrollMs,
+              many.scrollMs / few.scrollMs, verdict(many.scrollMs <= 1.2 * few.scrollMs));
+  std::printf("  bind list     %8.3f   %8.3f ms = %.2fx (%s: at most 1.5x)\n", few.bindMs, many.bindMs,
+              many.bindMs / few.bindMs, verdict(many.bindMs <= 1.5 * few.bindMs));
+  std::printf("  refresh fills %8d   %8d   (%s: at most the cells)\n", few.refreshFills, many.refreshFills,
+              many.refreshFills <= many.cells ? "ok" : "TOO MANY");
+  std::printf("  cells after a jump to the last item %d   %d   (%s: none added)\n", few.cellsAfterJump,
+              many.cellsAfterJump, many.cellsAfterJump == many.cells ? "ok" : "ADDED");
+}
+
+void BM_GridScrollFrame(benchmark::State& state) {
+  GridScene scene(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    scene.ScrollOneRow();
+    scene.Frame();
+  }
+}
+BENCHMARK(BM_GridScrollFrame)->Arg(120)->Arg(10'000)->Unit(benchmark::kMicrosecond);
+
+void BM_GridBind(benchmark::State& state) {
+  GridScene scene(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    scene.Bind();
+    scene.Frame();
+  }
+}
+BENCHMARK(BM_GridBind)->Arg(120)->Arg(10'000)->Unit(benchmark::kMicrosecond);
+
 void BM_UiFullRebuild(benchmark::State& state) {
   UiScene scene;
   for (auto _ : state)
@@ -171,6 +318,7 @@ BENCHMARK(BM_UiNothingChanged)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
   PrintSummary();
+  PrintGridSummary();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/grid_layout_group.h"
+#include "engine/ui/grid_scroll_view.h"
 #include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/input_caret.h"
 #include "engine/ui/input_field.h"
@@ -27,6 +28,7 @@ void RegisterUiWidgetComponents() {
   registry.Register<Slider>();
   registry.Register<Scrollbar>();
   registry.Register<ScrollRect>();
+  registry.Register<GridScrollView>();
   registry.Register<InputField>();
   registry.Register<InputCaret>();
   registry.Register<HorizontalLayoutGroup>();
