@@ -43,14 +43,7 @@ class WindowedStartTest : public testing::TestWithParam<int> {
  protected:
   void SetUp() override {
     if (!Display().Ready()) GTEST_SKIP() << "no X display and no Xvfb to start";
-    // A fresh player, as in the other app tests.
-    const std::filesystem::path& folder = SaveFolder();
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-      std::filesystem::remove_all(entry.path());
-    TavPlugin::CacheFile::Clear();
-    Engine::Preferences::Default().Load(folder);
-    Engine::Application::SetResourcesFolder(GAME_RESOURCES_DIR);
-    TavPlugin::Security::CipherKeys::SetResourcesDir(GAME_RESOURCES_DIR);
+    StartAsAFreshPlayer();
   }
   void TearDown() override { Engine::Application::SetResourcesFolder({}); }
 

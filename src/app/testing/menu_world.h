@@ -59,6 +59,17 @@ inline const std::filesystem::path& SaveFolder() {
   return folder.Path();
 }
 
+// An empty save folder and the shipped resources: what a first start of the game sees.
+inline void StartAsAFreshPlayer() {
+  const std::filesystem::path& folder = SaveFolder();
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    std::filesystem::remove_all(entry.path());
+  TavPlugin::CacheFile::Clear();
+  Engine::Preferences::Default().Load(folder);
+  Engine::Application::SetResourcesFolder(GAME_RESOURCES_DIR);
+  TavPlugin::Security::CipherKeys::SetResourcesDir(GAME_RESOURCES_DIR);
+}
+
 class MenuWorld : public testing::Test {
  protected:
   static constexpr float kFrame = 1.0f / 60.0f;
@@ -70,13 +81,7 @@ class MenuWorld : public testing::Test {
 
   MenuWorld() {
     Engine::Random::Global().Seed(kSeed);
-    const std::filesystem::path& folder = SaveFolder();
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-      std::filesystem::remove_all(entry.path());
-    TavPlugin::CacheFile::Clear();
-    Engine::Preferences::Default().Load(folder);
-    Engine::Application::SetResourcesFolder(GAME_RESOURCES_DIR);
-    TavPlugin::Security::CipherKeys::SetResourcesDir(GAME_RESOURCES_DIR);
+    StartAsAFreshPlayer();
     Engine::Screen::SetSize(kScreenWidth, kScreenHeight);
     input_.AddSource(script_);
     RegisterComponents();

@@ -86,6 +86,19 @@ const ComponentMethod* FindMethod(const Component& target, std::string_view meth
   return method;
 }
 
+std::optional<BoundCall> Bind(const Component& target, std::string_view methodName,
+                              const EventArgument& argument, std::string& error) {
+  const ComponentMethod* method = FindMethod(target, methodName, error);
+  if (method == nullptr) return std::nullopt;
+  std::optional<EventArgument> fitted = Fit(argument, method->argument);
+  if (!fitted) {
+    error = fmt::format("{}.{} takes {}, the call gives {}", method->className, method->name,
+                        KindName(method->argument), KindName(KindOf(argument)));
+    return std::nullopt;
+  }
+  return BoundCall{method, std::move(*fitted)};
+}
+
 void Invoke(Component& target, const ComponentMethod& method, const EventArgument& argument) {
   SafeInvoke(fmt::format("{}.{} on '{}'", method.className, method.name, target.Name()),
              [&] { method.invoke(target, argument); });

@@ -30,6 +30,17 @@ std::optional<EventArgument> Fit(const EventArgument& argument, EventArgumentKin
 // an unregistered class or method.
 const ComponentMethod* FindMethod(const Component& target, std::string_view methodName, std::string& error);
 
+// A call bound to a method: the method target's class registers under methodName and the
+// argument fitted to it.
+struct BoundCall {
+  const ComponentMethod* method = nullptr;
+  EventArgument argument;
+};
+// Binds a call for a list of calls; no value, the reason in error, for an unknown method or an
+// argument of a kind it does not take.
+std::optional<BoundCall> Bind(const Component& target, std::string_view methodName,
+                              const EventArgument& argument, std::string& error);
+
 // Runs the method on target, logged and swallowed should it throw, so one failing handler does
 // not stop the calls after it.
 void Invoke(Component& target, const ComponentMethod& method, const EventArgument& argument);

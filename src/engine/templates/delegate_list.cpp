@@ -35,17 +35,10 @@ DelegateList& DelegateList::operator=(const DelegateList& other) {
 
 bool DelegateList::AddCall(Component& target, std::string_view methodName, EventArgument argument,
                            bool oneShot, std::string& error) {
-  const ComponentMethod* method = EventCalls::FindMethod(target, methodName, error);
-  if (method == nullptr) return false;
-  std::optional<EventArgument> fitted = EventCalls::Fit(argument, method->argument);
-  if (!fitted) {
-    error = fmt::format("{}.{} takes {}, the call gives {}", method->className, method->name,
-                        EventCalls::KindName(method->argument),
-                        EventCalls::KindName(EventCalls::KindOf(argument)));
-    return false;
-  }
+  std::optional<EventCalls::BoundCall> bound = EventCalls::Bind(target, methodName, argument, error);
+  if (!bound) return false;
   DelegateEntry entry;
-  entry.call = PersistentCall{Handle<Component>(&target), method, std::move(*fitted)};
+  entry.call = PersistentCall{Handle<Component>(&target), bound->method, std::move(bound->argument)};
   entry.oneShot = oneShot;
   Push(std::move(entry));
   return true;

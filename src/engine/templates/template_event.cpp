@@ -15,16 +15,9 @@ PersistentEvent& PersistentEvent::operator=(const PersistentEvent& other) {
 
 bool PersistentEvent::AddCall(Component& target, std::string_view methodName, EventArgument argument,
                               std::string& error) {
-  const ComponentMethod* method = EventCalls::FindMethod(target, methodName, error);
-  if (method == nullptr) return false;
-  std::optional<EventArgument> fitted = EventCalls::Fit(argument, method->argument);
-  if (!fitted) {
-    error = fmt::format("{}.{} takes {}, the call gives {}", method->className, method->name,
-                        EventCalls::KindName(method->argument),
-                        EventCalls::KindName(EventCalls::KindOf(argument)));
-    return false;
-  }
-  calls_.push_back(PersistentCall{Handle<Component>(&target), method, std::move(*fitted)});
+  std::optional<EventCalls::BoundCall> bound = EventCalls::Bind(target, methodName, argument, error);
+  if (!bound) return false;
+  calls_.push_back(PersistentCall{Handle<Component>(&target), bound->method, std::move(bound->argument)});
   return true;
 }
 
