@@ -1,0 +1,15 @@
+#include "ui/helpers/ui_helper_components.h"
+
+#include "ui/helpers/font_reassign.h"
+#include "ui/helpers/image_sprite_reassign.h"
+#include "ui/helpers/raw_image_pot.h"
+#include "ui/helpers/ui_effect_order.h"
+
+void RegisterUiHelperComponents(Engine::ComponentRegistry& registry) {
+  registry.Register<UIEffectOrder>();
+  registry.Register<UIFontDirty>();
+  registry.Register<TextFontFix>();
+  registry.Register<TextFontReassign>();
+  registry.Register<ImageSpriteReassign>();
+  registry.Register<RawImagePot>();
+}

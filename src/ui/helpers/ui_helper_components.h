@@ -1,0 +1,6 @@
+#pragma once
+// Makes the UI helper components usable from templates.
+
+#include "engine/object/component_registry.h"
+
+void RegisterUiHelperComponents(Engine::ComponentRegistry& registry = Engine::ComponentRegistry::Global());
