@@ -13,6 +13,12 @@
 #include "engine/ui/image.h"
 #include "ui/helpers/grey_out.h"
 
+// SDL keeps a D-Bus connection for the whole process, which the leak checker would report
+// (the one definition for this test binary).
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so\n";
+}
+
 namespace {
 
 using namespace Engine;

@@ -83,10 +83,11 @@ TEST(TextFontReassignTest, TheProviderWinsOverTheLoadersAndASecondFontDirtyRemov
   SceneObject* first = SceneObject::Create("FontDirty");
   UIFontDirty* dirty = first->AddComponent<UIFontDirty>();
   SceneObject* second = SceneObject::Create("FontDirty 2");
+  const Engine::Handle<SceneObject> secondHandle(second);
   second->AddComponent<UIFontDirty>();
   runtime.Step(0.016f);
   EXPECT_EQ(UIFontDirty::Ins(), dirty);
-  EXPECT_FALSE(Engine::Handle<SceneObject>(second)) << "the second one destroyed its own object";
+  EXPECT_FALSE(secondHandle) << "the second one destroyed its own object";
   Engine::Destroy(first);
   runtime.Step(0.016f);
   EXPECT_EQ(UIFontDirty::Ins(), nullptr);
