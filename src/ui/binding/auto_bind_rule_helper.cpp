@@ -2,6 +2,8 @@
 
 #include "engine/log.h"
 
+namespace TavUI {
+
 DefaultAutoBindRuleHelper::DefaultAutoBindRuleHelper()
     : prefixes_{{"Trans", "Transform"},
                 {"OldAnim", "Animation"},
@@ -58,3 +60,5 @@ bool DefaultAutoBindRuleHelper::IsValidBind(const Engine::SceneObject& target,
   }
   return true;
 }
+
+}  // namespace TavUI

@@ -9,6 +9,8 @@
 
 #include "engine/object/scene_object.h"
 
+namespace TavUI {
+
 class IAutoBindRuleHelper {
  public:
   virtual ~IAutoBindRuleHelper() = default;
@@ -34,3 +36,5 @@ class DefaultAutoBindRuleHelper final : public IAutoBindRuleHelper {
  private:
   std::vector<std::pair<std::string, std::string>> prefixes_;
 };
+
+}  // namespace TavUI

@@ -11,6 +11,7 @@
 #include "ui/binding/auto_bind_rule_helper.h"
 #include "ui/binding/component_auto_bind_tool.h"
 
+namespace TavUI {
 namespace {
 
 using Engine::SceneObject;
@@ -101,3 +102,4 @@ TEST(DefaultAutoBindRuleHelperTest, IsValidBindSplitsTheNameIntoPrefixesAndAFiel
 }
 
 }  // namespace
+}  // namespace TavUI

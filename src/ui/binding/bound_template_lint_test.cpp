@@ -15,6 +15,7 @@
 #include "engine/ui/widget_components.h"
 #include "ui/helpers/ui_helper_components.h"
 
+namespace TavUI {
 namespace {
 
 void RegisterAll() {
@@ -35,7 +36,7 @@ TEST(BoundTemplateLintTest, EveryShippedUiTemplateBindsByItsPrefixes) {
   Engine::Runtime runtime;
   RegisterAll();
   Engine::Application::SetResourcesFolder(GAME_RESOURCES_DIR);
-  const std::vector<std::string> problems = UiBindingTesting::LintBoundTemplates(GAME_RESOURCES_DIR);
+  const std::vector<std::string> problems = TavUI::Testing::LintBoundTemplates(GAME_RESOURCES_DIR);
   Engine::Resources::UnloadAll();
   Engine::Application::SetResourcesFolder({});
   EXPECT_TRUE(problems.empty()) << Joined(problems);
@@ -56,7 +57,7 @@ TEST(BoundTemplateLintTest, ABadlyNamedOrTypedBindingFailsTheCheck) {
     "children": [{"name": "Img_Close", "components": [{"class": "Image"}, {"class": "Button"}]},
                  {"name": "Close", "components": [{"class": "Image"}, {"class": "Button"}]},
                  {"name": "Foo_Bar", "components": [{"class": "Image"}]}]}})");
-  const std::vector<std::string> problems = UiBindingTesting::LintBoundTemplates(resources.Root());
+  const std::vector<std::string> problems = TavUI::Testing::LintBoundTemplates(resources.Root());
   EXPECT_EQ(problems, (std::vector<std::string>{
                           "UI/Dialogs/Bad: entry 0: 'Img_Close' binds a Button, not its prefix's class",
                           "UI/Dialogs/Bad: entry 1: 'Close' is no bound name",
@@ -66,3 +67,4 @@ TEST(BoundTemplateLintTest, ABadlyNamedOrTypedBindingFailsTheCheck) {
 }
 
 }  // namespace
+}  // namespace TavUI

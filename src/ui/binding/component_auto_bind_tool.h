@@ -15,6 +15,8 @@
 #include "engine/object/component_registry.h"
 #include "engine/object/handle.h"
 
+namespace TavUI {
+
 class ComponentAutoBindTool final : public Engine::Behaviour {
   ENGINE_COMPONENT(ComponentAutoBindTool)
 
@@ -36,3 +38,5 @@ class ComponentAutoBindTool final : public Engine::Behaviour {
     return found;
   }
 };
+
+}  // namespace TavUI

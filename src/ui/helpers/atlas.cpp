@@ -4,6 +4,8 @@
 
 #include "engine/log.h"
 
+namespace TavUI {
+
 std::shared_ptr<Atlas> Atlas::Load(std::string_view path) {
   constexpr std::string_view kFolder = "Atlases/";
   if (path.starts_with(kFolder)) path.remove_prefix(kFolder.size());
@@ -45,3 +47,5 @@ std::shared_ptr<Engine::Sprite> Atlas::GetSprite(std::string_view spriteName) {
   const auto it = dics.find(std::string(spriteName));
   return it == dics.end() ? nullptr : it->second;
 }
+
+}  // namespace TavUI

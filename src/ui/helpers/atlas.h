@@ -16,6 +16,8 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/sprite_atlas.h"
 
+namespace TavUI {
+
 class Atlas {
  public:
   std::vector<std::string> SpriteNames;
@@ -36,3 +38,5 @@ class Atlas {
   bool built_ = false;
   std::unordered_map<std::string, std::shared_ptr<Engine::Sprite>> dics_;
 };
+
+}  // namespace TavUI

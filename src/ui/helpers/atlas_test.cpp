@@ -7,6 +7,7 @@
 #include "engine/log.h"
 #include "engine/mesh/texture_2d.h"
 
+namespace TavUI {
 namespace {
 
 std::shared_ptr<Engine::Sprite> MakeSprite() {
@@ -52,3 +53,4 @@ TEST(AtlasTest, FromASpriteAtlasKeepsItsSpritesInOrder) {
 }
 
 }  // namespace
+}  // namespace TavUI

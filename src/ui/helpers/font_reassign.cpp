@@ -8,6 +8,8 @@
 #include "engine/ui/text.h"
 #include "foundation/localization/l_resources.h"
 
+namespace TavUI {
+
 namespace {
 UIFontDirty* instance = nullptr;
 }  // namespace
@@ -75,3 +77,5 @@ void TextFontFix::OnDestroy() {
   if (token_ != 0) Engine::Font::TextureRebuilt().Remove(token_);
   token_ = 0;
 }
+
+}  // namespace TavUI

@@ -16,6 +16,8 @@
 #include "engine/object/component_registry.h"
 #include "engine/ui/font.h"
 
+namespace TavUI {
+
 struct FontUpdateNode {
   const Engine::Font* font = nullptr;
   bool rebuilt = false;
@@ -76,3 +78,5 @@ class TextFontFix final : public Engine::Behaviour {
  private:
   Engine::CallbackToken token_ = 0;
 };
+
+}  // namespace TavUI

@@ -3,8 +3,12 @@
 
 #include "engine/object/scene_object.h"
 
+namespace TavUI {
+
 template <typename T>
 T* GetOrAddComponent(Engine::SceneObject& object) {
   if (T* found = object.GetComponent<T>()) return found;
   return object.AddComponent<T>();
 }
+
+}  // namespace TavUI

@@ -4,6 +4,8 @@
 #include "engine/object/scene_object.h"
 #include "engine/ui/image.h"
 
+namespace TavUI {
+
 const std::shared_ptr<Engine::UiMaterial>& GreyOut::GreyMaterial() {
   static const bool checked = [] {
     if (!Engine::FindUiShader("UI/Default-Grey"))
@@ -28,3 +30,5 @@ void GreyOut::SetBtnDisableGrey(Engine::Button& button, bool enable, Engine::Col
   for (Engine::Image* image : button.GetSceneObject().GetComponentsInChildren<Engine::Image>(true))
     SetGreyMaterail(*image, !enable);
 }
+
+}  // namespace TavUI

@@ -8,6 +8,8 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_material.h"
 
+namespace TavUI {
+
 class GreyOut {
  public:
   // The shared material "UI/Default-Grey"; never null.
@@ -21,3 +23,5 @@ class GreyOut {
   static void SetBtnDisableGrey(Engine::Button& button, bool enable,
                                 Engine::Color labelColor = Engine::Color::white);
 };
+
+}  // namespace TavUI

@@ -19,6 +19,7 @@ extern "C" const char* __lsan_default_suppressions() {
   return "leak:libdbus-1.so\n";
 }
 
+namespace TavUI {
 namespace {
 
 using namespace Engine;
@@ -62,3 +63,4 @@ TEST_F(GreyOutRenderTest, ADisabledButtonDrawsNeutralGrey) {
 }
 
 }  // namespace
+}  // namespace TavUI

@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_material.h"
 
+namespace TavUI {
 namespace {
 
 using Engine::SceneObject;
@@ -52,3 +53,4 @@ TEST(GreyOutTest, UngreyingTakesTheGivenOriginalMaterial) {
 }
 
 }  // namespace
+}  // namespace TavUI

@@ -7,6 +7,8 @@
 #include "engine/ui/sprite_lookup.h"
 #include "ui/helpers/atlas.h"
 
+namespace TavUI {
+
 void ImageSpriteReassign::ReAssign() {
   Engine::Image* image = GetSceneObject().GetComponent<Engine::Image>();
   if (image == nullptr) return;
@@ -19,3 +21,5 @@ void ImageSpriteReassign::ReAssign() {
   image->SetSprite(sprite);
   if (autoResize && sprite != nullptr) image->SetNativeSize();
 }
+
+}  // namespace TavUI

@@ -9,6 +9,8 @@
 
 #include "engine/object/component_registry.h"
 
+namespace TavUI {
+
 class ImageSpriteReassign final : public Engine::Behaviour {
   ENGINE_COMPONENT(ImageSpriteReassign)
 
@@ -29,3 +31,5 @@ class ImageSpriteReassign final : public Engine::Behaviour {
  protected:
   void Awake() override { ReAssign(); }
 };
+
+}  // namespace TavUI

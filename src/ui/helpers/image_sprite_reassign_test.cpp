@@ -15,6 +15,7 @@
 #include "foundation/localization/l_resources.h"
 #include "foundation/localization/localization_test_support.h"
 
+namespace TavUI {
 namespace {
 
 using TavPlugin::Localization::LanguageEnum;
@@ -74,3 +75,4 @@ TEST_F(ImageSpriteReassignTest, AMissingAtlasOrSpriteLeavesTheImageWithoutASprit
 }
 
 }  // namespace
+}  // namespace TavUI

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+namespace TavUI {
+
 std::optional<std::string> PathUtil::GetResourcePath(std::string_view path, bool withExt) {
   std::string normal(path);
   for (char& c : normal)
@@ -35,3 +37,5 @@ std::optional<std::string> PathUtil::GetResourcePath(std::string_view path, bool
   }
   return std::nullopt;
 }
+
+}  // namespace TavUI

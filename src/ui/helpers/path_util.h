@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace TavUI {
+
 struct PathUtil {
   // The path below the nearest enclosing folder whose name ends with "Resources", joined by "/"
   // and without the extension unless withExt: "Assets/Resources/UI/Icons/coin.png" gives
@@ -12,3 +14,5 @@ struct PathUtil {
   // (or within 100 levels) qualifies.
   static std::optional<std::string> GetResourcePath(std::string_view path, bool withExt = false);
 };
+
+}  // namespace TavUI

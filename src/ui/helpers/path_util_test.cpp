@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+namespace TavUI {
 namespace {
 
 TEST(PathUtilTest, GetResourcePathStripsTheResourcesFolderAndOptionallyTheExtension) {
@@ -34,3 +35,4 @@ TEST(PathUtilTest, GetResourcePathStripsTheResourcesFolderAndOptionallyTheExtens
 }
 
 }  // namespace
+}  // namespace TavUI

@@ -6,6 +6,8 @@
 #include "engine/object/component_registry.h"
 #include "engine/ui/raw_image.h"
 
+namespace TavUI {
+
 class RawImagePot final : public Engine::RawImage {
   ENGINE_COMPONENT(RawImagePot)
 
@@ -19,3 +21,5 @@ class RawImagePot final : public Engine::RawImage {
   // Collapses the anchors onto the lower one and takes OriginSize.
   void SetOriginSize();
 };
+
+}  // namespace TavUI

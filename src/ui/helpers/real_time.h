@@ -4,7 +4,11 @@
 
 #include "engine/time/time.h"
 
+namespace TavUI {
+
 struct RealTime {
   static float time() { return Engine::Time::UnscaledTime(); }
   static float deltaTime() { return Engine::Time::UnscaledDeltaTime(); }
 };
+
+}  // namespace TavUI

@@ -15,6 +15,7 @@
 #include "ui/helpers/ui_helper_components.h"
 #include "ui/helpers/ui_tools.h"
 
+namespace TavUI {
 namespace {
 
 using Engine::SceneObject;
@@ -94,3 +95,4 @@ TEST(TextFontReassignTest, TheProviderWinsOverTheLoadersAndASecondFontDirtyRemov
 }
 
 }  // namespace
+}  // namespace TavUI

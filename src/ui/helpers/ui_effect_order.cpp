@@ -5,6 +5,8 @@
 #include "engine/log.h"
 #include "engine/object/scene_object.h"
 
+namespace TavUI {
+
 void UIEffectOrder::Awake() {
   for (Engine::MeshRenderer* renderer :
        GetSceneObject().GetComponentsInChildren<Engine::MeshRenderer>(true)) {
@@ -40,3 +42,5 @@ void UIEffectOrder::LateUpdate() {
   }
   if (once) SetEnabled(false);
 }
+
+}  // namespace TavUI

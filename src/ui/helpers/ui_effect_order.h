@@ -12,6 +12,8 @@
 #include "engine/object/handle.h"
 #include "engine/ui/canvas.h"
 
+namespace TavUI {
+
 class UIEffectOrder final : public Engine::Behaviour {
   ENGINE_COMPONENT(UIEffectOrder)
 
@@ -33,3 +35,5 @@ class UIEffectOrder final : public Engine::Behaviour {
   void Awake() override;
   void LateUpdate() override;
 };
+
+}  // namespace TavUI

@@ -8,6 +8,7 @@
 #include "engine/runtime.h"
 #include "engine/ui/canvas.h"
 
+namespace TavUI {
 namespace {
 
 using Engine::SceneObject;
@@ -66,3 +67,4 @@ TEST(UIEffectOrderTest, WithoutACanvasItReportsEveryFrameUntilOneTurnsUp) {
 }
 
 }  // namespace
+}  // namespace TavUI

@@ -6,6 +6,8 @@
 #include "ui/helpers/raw_image_pot.h"
 #include "ui/helpers/ui_effect_order.h"
 
+namespace TavUI {
+
 void RegisterUiHelperComponents(Engine::ComponentRegistry& registry) {
   registry.Register<ComponentAutoBindTool>();
   registry.Register<UIEffectOrder>();
@@ -15,3 +17,5 @@ void RegisterUiHelperComponents(Engine::ComponentRegistry& registry) {
   registry.Register<ImageSpriteReassign>();
   registry.Register<RawImagePot>();
 }
+
+}  // namespace TavUI

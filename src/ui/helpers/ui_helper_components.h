@@ -3,4 +3,8 @@
 
 #include "engine/object/component_registry.h"
 
+namespace TavUI {
+
 void RegisterUiHelperComponents(Engine::ComponentRegistry& registry = Engine::ComponentRegistry::Global());
+
+}  // namespace TavUI

@@ -4,6 +4,8 @@
 
 #include "engine/object/component_registry.h"
 
+namespace TavUI {
+
 std::string UiTools::RemoveSpaceInString(std::string_view text) {
   std::string result;
   for (const char c : text)
@@ -19,3 +21,5 @@ std::string UiTools::GetFuncName(const Engine::Component* obj, std::string_view 
   if (!method.empty()) name += "/" + std::string(method);
   return name;
 }
+
+}  // namespace TavUI

@@ -10,6 +10,8 @@
 #include "engine/object/scene_object.h"
 #include "ui/helpers/get_or_add_component.h"
 
+namespace TavUI {
+
 struct UiTools {
   template <typename T>
   static T* AddMissingComponent(Engine::SceneObject& object) {
@@ -22,3 +24,5 @@ struct UiTools {
   static void RegisterUndo(const void* /*obj*/, std::string_view /*name*/) {}
   static void SetDirty(const void* /*obj*/) {}
 };
+
+}  // namespace TavUI

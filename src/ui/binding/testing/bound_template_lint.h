@@ -16,7 +16,7 @@
 #include "ui/binding/auto_bind_rule_helper.h"
 #include "ui/binding/component_auto_bind_tool.h"
 
-namespace UiBindingTesting {
+namespace TavUI::Testing {
 
 // The class name a prefix's type stands for ("Lumo.SimpleScroller" is our SimpleScroller).
 inline std::string ClassOfType(const std::string& type) {
@@ -70,4 +70,4 @@ inline std::vector<std::string> LintBoundTemplates(const std::filesystem::path& 
   return problems;
 }
 
-}  // namespace UiBindingTesting
+}  // namespace TavUI::Testing
