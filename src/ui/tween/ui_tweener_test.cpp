@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/log.h"
+#include "engine/resources/resource_test_folder.h"
+#include "engine/resources/resources.h"
 #include "engine/runtime.h"
 #include "engine/time/time.h"
 
@@ -20,6 +23,8 @@ class RecordingTween final : public UITweener {
   ENGINE_COMPONENT(RecordingTween)
 
  public:
+  static void Describe(Engine::ComponentDescriptor<RecordingTween>& d) { d.Inherit<UITweener>(); }
+
   struct Applied {
     float factor;
     bool finished;
@@ -341,6 +346,36 @@ TEST_F(UITweenerTest, BeginWithNoDurationJumpsToTheEndWithoutCallbacks) {
   EXPECT_FALSE(tween.Enabled());
   runtime_.Step(kDt);
   EXPECT_EQ(finishes, 0);
+}
+
+// --- Templates ---
+
+TEST_F(UITweenerTest, ATemplateSetsTheFieldsAndAOneShotCallPlaysBackOnce) {
+  Engine::ComponentRegistry::Global().Register<RecordingTween>();
+  Engine::TestResourceFolder folder;
+  folder.Write("UI/TweenTest.json", R"({"template": {"name": "TweenTest", "components": [
+      {"class": "RecordingTween", "id": "t", "fields": {"easeType": "easeOutBack", "style": "Once",
+        "ignoreTimeScale": false, "delay": 0, "duration": 0.2, "tweenGroup": 2,
+        "onFinished": [{"target": {"ref": "t"}, "method": "PlayReverse", "oneShot": true}]}}]}})");
+  const Engine::SceneObject* original = Engine::Resources::Load<Engine::SceneObject>("UI/TweenTest");
+  ASSERT_NE(original, nullptr);
+  auto* tween = runtime_.Instantiate(*original)->GetComponent<RecordingTween>();
+  ASSERT_NE(tween, nullptr);
+  EXPECT_EQ(tween->easeType, EaseType::easeOutBack);
+  EXPECT_FALSE(tween->ignoreTimeScale);
+  EXPECT_FLOAT_EQ(tween->duration, 0.2f);
+  EXPECT_EQ(tween->tweenGroup, 2);
+  ASSERT_EQ(tween->onFinished.Size(), 1u);
+
+  // Forward to 1, the one-shot call turns it back, and the second finish at 0 has no callback.
+  RunUntilDisabled(*tween);
+  ASSERT_FALSE(tween->applied.empty());
+  EXPECT_EQ(tween->tweenFactor(), 0.0f);
+  EXPECT_TRUE(tween->applied.back().finished);
+  EXPECT_TRUE(tween->onFinished.Empty());
+  const auto finished = std::count_if(tween->applied.begin(), tween->applied.end(),
+                                      [](const RecordingTween::Applied& a) { return a.finished; });
+  EXPECT_EQ(finished, 2);
 }
 
 }  // namespace
