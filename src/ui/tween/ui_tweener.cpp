@@ -53,6 +53,7 @@ void UITweener::Describe(Engine::ComponentDescriptor<UITweener>& d) {
       .Field("duration", &UITweener::duration)
       .Field("tweenGroup", &UITweener::tweenGroup)
       .Field("onFinished", &UITweener::onFinished)
+      .Method("Play", &UITweener::Play)
       .Method("PlayForward", &UITweener::PlayForward)
       .Method("PlayReverse", &UITweener::PlayReverse)
       .Method("Toggle", &UITweener::Toggle)
@@ -129,12 +130,12 @@ void UITweener::AddOnFinished(Engine::DelegateEntry entry) {
 
 void UITweener::RemoveOnFinished(const Engine::Callback<void()>& callback) {
   onFinished.Remove(callback);
-  if (mTemp != nullptr) mTemp->Remove(callback);
+  if (mTemp.list != nullptr) mTemp.list->Remove(callback);
 }
 
 void UITweener::RemoveOnFinished(const Engine::DelegateEntry& entry) {
   onFinished.Remove(entry);
-  if (mTemp != nullptr) mTemp->Remove(entry);
+  if (mTemp.list != nullptr) mTemp.list->Remove(entry);
 }
 
 void UITweener::Start() {
@@ -211,7 +212,7 @@ void UITweener::RunFinishCallbacks() {
     UITweener& owner;
     Engine::DelegateList running;
     ~Restore() {
-      owner.mTemp = nullptr;
+      owner.mTemp.list = nullptr;
       // Callbacks added while the list ran go first; the survivors follow with their marks.
       owner.onFinished.Append(std::move(running));
       current = nullptr;
@@ -219,7 +220,7 @@ void UITweener::RunFinishCallbacks() {
   } restore{*this, std::move(onFinished)};
   onFinished = Engine::DelegateList();
   current = this;
-  mTemp = &restore.running;
+  mTemp.list = &restore.running;
   Engine::SafeInvoke("UITweener finish callbacks", [&] { restore.running.Execute(); });
 }
 

@@ -105,7 +105,18 @@ class UITweener : public Engine::Behaviour {
   float mDuration = 0.0f;
   float mAmountPerDelta = 1000.0f;
   float mFactor = 0.0f;
-  Engine::DelegateList* mTemp = nullptr;
+  // The list whose callbacks are running. A copy made meanwhile (a callback instantiating this
+  // object) must not point at this run's list, which lives only for the run.
+  struct RunningList {
+    Engine::DelegateList* list = nullptr;
+    RunningList() = default;
+    RunningList(const RunningList&) {}
+    RunningList& operator=(const RunningList&) {
+      list = nullptr;
+      return *this;
+    }
+  };
+  RunningList mTemp;
 };
 
 template <typename T>

@@ -306,6 +306,18 @@ TEST_F(UITweenerTest, AThrowingCallbackStallsNoLaterFinish) {
   EXPECT_EQ(afterThrow, 2);
 }
 
+TEST_F(UITweenerTest, ACopyMadeDuringTheRunKeepsNoHoldOnIt) {
+  RecordingTween& tween = MakeTween(0.0f);
+  RecordingTween* copy = nullptr;
+  const auto later = Engine::Callback<void()>::From([] {});
+  tween.AddOnFinished(Engine::Callback<void()>::From(
+      [&] { copy = runtime_.Instantiate(tween.GetSceneObject())->GetComponent<RecordingTween>(); }));
+  runtime_.Step(kDt);
+  ASSERT_NE(copy, nullptr);
+  copy->RemoveOnFinished(later);  // touches only the copy's own list
+  EXPECT_EQ(tween.onFinished.Size(), 1u);
+}
+
 // --- Begin ---
 
 TEST_F(UITweenerTest, BeginAddsASecondTweenWhenTheOnlyOneBelongsToAGroup) {
