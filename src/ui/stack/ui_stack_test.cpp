@@ -13,35 +13,16 @@
 #include "engine/object/component_registry.h"
 #include "engine/runtime.h"
 #include "engine/ui/canvas.h"
+#include "ui/stack/testing/stack_recorder.h"
 
 namespace {
 
 using TavUI::UIArgs;
 using TavUI::UIGroup;
 using TavUI::UIStack;
-using Trace = std::vector<std::string>;
-
-Trace* gTrace = nullptr;
-
-// Writes every callback into the trace as "<label>.<callback>".
-class Recorder : public TavUI::UIBehaviour {
-  ENGINE_COMPONENT(Recorder)
-
- public:
-  std::string label;
-
-  void OnUISpawned() override { Note("Spawned"); }
-  void OnUIDespawn() override { Note("Despawn"); }
-  void OnUIShow(const UIArgs& args) override { Note("Show" + std::to_string(args.size())); }
-  void OnUIClose() override { Note("Close"); }
-  void OnUIPause(bool cover) override { Note(cover ? "Pause(cover)" : "Pause(overlay)"); }
-  void OnUIResume(bool fromCover) override { Note(fromCover ? "Resume(cover)" : "Resume(overlay)"); }
-
- protected:
-  void Note(const std::string& what) const {
-    if (gTrace != nullptr) gTrace->push_back(label + "." + what);
-  }
-};
+using TavUI::Testing::gTrace;
+using TavUI::Testing::Recorder;
+using TavUI::Testing::Trace;
 
 class ArgsDialog final : public Recorder {
   ENGINE_COMPONENT(ArgsDialog)
