@@ -227,6 +227,17 @@ TEST(UIStackSortTest, VisibleInstancesClimbByTheOffset) {
   EXPECT_EQ(top[3]->GetComponent<Engine::Canvas>()->SortingOrder(), 40);
 }
 
+TEST(UIStackSortTest, BackToTheGroupOnTopOnlyReSorts) {
+  StackRig rig;
+  Play(rig, {Op::Cover, {"Home"}});
+  Play(rig, {Op::Overlay, {"Bg", "Dlg"}});
+  rig.TopInstances()[2]->GetComponent<Engine::Canvas>()->SetSortingOrder(5);
+  rig.trace.clear();
+  Play(rig, {Op::BackToTop});
+  EXPECT_EQ(rig.TopOrders(), (std::vector<int>{0, 20, 40}));
+  EXPECT_TRUE(rig.trace.empty());
+}
+
 TEST(UIStackSortTest, OrdersStartAtTheStackCanvasOrder) {
   StackRig rig;
   rig.root->GetComponent<Engine::Canvas>()->SetSortingOrder(100);
