@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "engine/render/testing/render_test_window.h"
+#include "engine/render/testing/screen_pixels.h"
 #include "engine/render/testing/screen_rect.h"
 #include "engine/runtime.h"
 #include "engine/scene/camera.h"
@@ -18,19 +19,9 @@
 namespace Engine {
 namespace {
 
-struct Rgb {
-  int r, g, b;
-};
-
-Rgb ScreenPixel(const RgbaImage& image, int x, int y) {
-  const std::uint8_t* p = image.At(x, image.height - 1 - y);
-  return {p[0], p[1], p[2]};
-}
-
-bool Near(Rgb actual, Rgb expected, int tolerance = 24) {
-  return std::abs(actual.r - expected.r) <= tolerance && std::abs(actual.g - expected.g) <= tolerance &&
-         std::abs(actual.b - expected.b) <= tolerance;
-}
+using Testing::Near;
+using Testing::Rgb;
+using Testing::ScreenPixel;
 
 constexpr Color kPalette[] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}};
 

@@ -23,6 +23,7 @@
 #include "engine/platform/platform.h"
 #include "engine/render/png_file.h"
 #include "engine/render/testing/render_test_window.h"
+#include "engine/render/testing/screen_pixels.h"
 #include "engine/render/testing/screen_rect.h"
 #include "engine/resources/resources.h"
 #include "engine/runtime.h"
@@ -43,15 +44,14 @@
 namespace Engine {
 namespace {
 
+using Testing::Near;
+using Testing::Rgb;
+
 // Half the reference resolution: the Expand rule gives a scale of exactly 0.5, so every
 // canvas unit below is half a screen pixel.
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 constexpr float kScale = 0.5f;
-
-struct Rgb {
-  int r, g, b;
-};
 
 Color FromHex(std::uint32_t rgb, float alpha = 1.0f) {
   return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
@@ -68,11 +68,6 @@ Rgb CanvasPixel(const RgbaImage& image, float x, float y) {
 
 int Difference(Rgb a, Rgb b) {
   return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-}
-
-bool Near(Rgb actual, Rgb expected, int tolerance = 24) {
-  return std::abs(actual.r - expected.r) <= tolerance && std::abs(actual.g - expected.g) <= tolerance &&
-         std::abs(actual.b - expected.b) <= tolerance;
 }
 
 // How many screen pixels inside area (canvas units) differ strongly from colour.
