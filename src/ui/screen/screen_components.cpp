@@ -1,0 +1,13 @@
+#include "ui/screen/screen_components.h"
+
+#include "ui/screen/full_screen.h"
+#include "ui/screen/screen_fit.h"
+
+namespace TavUI {
+
+void RegisterScreenComponents(Engine::ComponentRegistry& registry) {
+  registry.Register<ScreenFit>();
+  registry.Register<FullScreen>();
+}
+
+}  // namespace TavUI
