@@ -1,5 +1,6 @@
 #include "ui/screen/screen_components.h"
 
+#include "ui/screen/black.h"
 #include "ui/screen/full_screen.h"
 #include "ui/screen/screen_fit.h"
 
@@ -8,6 +9,7 @@ namespace TavUI {
 void RegisterScreenComponents(Engine::ComponentRegistry& registry) {
   registry.Register<ScreenFit>();
   registry.Register<FullScreen>();
+  registry.Register<Black>();
 }
 
 }  // namespace TavUI
