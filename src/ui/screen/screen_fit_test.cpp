@@ -8,10 +8,14 @@
 #include "engine/object/rect_transform.h"
 #include "engine/object/scene_object.h"
 #include "engine/platform/platform_screen.h"
+#include "engine/resources/resource_test_folder.h"
+#include "engine/resources/resources.h"
 #include "engine/runtime.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
+#include "engine/ui/ui_components.h"
 #include "ui/screen/full_screen.h"
+#include "ui/screen/screen_components.h"
 
 namespace TavUI {
 namespace {
@@ -247,6 +251,43 @@ TEST_F(ScreenFitTest, FullScreenFillsTheGameAreaWithHeldEdgesAtTheSafeArea) {
     const Vector2 centre = rect->AnchoredPosition();
     ExpectRect({centre.x - size.x * 0.5F, centre.y - size.y * 0.5F, size.x, size.y}, c.expected, "panel");
   }
+}
+
+TEST(ScreenFitTemplateTest, ATemplateSetsEveryFieldByItsName) {
+  Engine::Runtime runtime;
+  Engine::RegisterUiComponents();
+  RegisterScreenComponents();
+  Engine::TestResourceFolder folder;
+  folder.Write("UI/FitTest.json", R"({"template": {"name": "UIRoot", "rect": {}, "components": [
+      {"class": "Canvas"},
+      {"class": "CanvasScaler", "fields": {"uiScaleMode": 1, "screenMatchMode": 1,
+        "referenceResolution": [1125, 2436]}},
+      {"class": "ScreenFit", "fields": {"Canvas": {"path": ".", "component": "Canvas"},
+        "Tall": [9, 20], "Wide": [3, 4], "BottomMargin": false,
+        "GameArea": {"ref": "game"}, "SafeArea": {"ref": "safe"}, "LeftEdge": {"ref": "left"},
+        "RightEdge": {"ref": "right"}, "TopEdge": {"ref": "top"}, "BottomEdge": {"ref": "bottom"}}}],
+    "children": [
+      {"name": "GameArea", "id": "game", "rect": {}, "children": [
+        {"name": "SafeArea", "id": "safe", "rect": {}, "children": [
+          {"name": "Bg", "rect": {}, "components": [{"class": "FullScreen", "fields": {
+            "ExtendToTop": false, "ExtendToBottom": true, "ExtendToLeft": false, "ExtendToRight": true}}]}]}]},
+      {"name": "LeftEdge", "id": "left", "rect": {}}, {"name": "RightEdge", "id": "right", "rect": {}},
+      {"name": "TopEdge", "id": "top", "rect": {}}, {"name": "BottomEdge", "id": "bottom", "rect": {}}]}})");
+  const SceneObject* original = Engine::Resources::Load<SceneObject>("UI/FitTest");
+  ASSERT_NE(original, nullptr);
+  SceneObject* root = runtime.Instantiate(*original);
+  auto* fit = root->GetComponent<ScreenFit>();
+  ASSERT_NE(fit, nullptr);
+  EXPECT_TRUE(fit->Check()) << "every reference is set";
+  EXPECT_EQ(fit->tall, (Vector2{9.0F, 20.0F}));
+  EXPECT_FALSE(fit->bottomMargin);
+  ASSERT_NE(fit->safeArea.Get(), nullptr);
+  EXPECT_EQ(fit->safeArea->Name(), "SafeArea");
+  auto* full = root->Find("GameArea/SafeArea/Bg")->GetComponent<FullScreen>();
+  ASSERT_NE(full, nullptr);
+  EXPECT_FALSE(full->extendToTop);
+  EXPECT_FALSE(full->extendToLeft);
+  EXPECT_TRUE(full->extendToRight);
 }
 
 }  // namespace
