@@ -26,6 +26,7 @@
 #include "services/native/native_module.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/audio/ui_audio_components.h"
+#include "ui/screen/screen_components.h"
 
 namespace App {
 
@@ -38,6 +39,7 @@ void RegisterComponents() {
   RegisterSceneClasses(registry);
   Game::RegisterGameComponents(registry);
   RegisterUiAudioComponents(registry);
+  TavUI::RegisterScreenComponents(registry);
 }
 
 GameClient::Client* StartClient(std::function<void(std::exception_ptr)> onDone) {
