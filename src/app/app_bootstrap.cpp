@@ -111,7 +111,8 @@ LevelFlow* StartLevelsAfterStartUp(std::exception_ptr error) {
   }
   // A save that failed during the start-up loses nothing the player has now; the game goes on
   // and the next save tries again.
-  if (error) Engine::Log::Warning("[App] a save during the start-up failed: {}", Engine::ExceptionText(error));
+  if (error)
+    Engine::Log::Warning("[App] a save during the start-up failed: {}", Engine::ExceptionText(error));
   return StartLevels(*client);
 }
 
