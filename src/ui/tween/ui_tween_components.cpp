@@ -1,0 +1,19 @@
+#include "ui/tween/ui_tween_components.h"
+
+#include "ui/tween/tween_height.h"
+#include "ui/tween/tween_position.h"
+#include "ui/tween/tween_rotation.h"
+#include "ui/tween/tween_scale.h"
+#include "ui/tween/tween_width.h"
+
+namespace TavUI {
+
+void RegisterUiTweenComponents(Engine::ComponentRegistry& registry) {
+  registry.Register<TweenHeight>();
+  registry.Register<TweenPosition>();
+  registry.Register<TweenRotation>();
+  registry.Register<TweenScale>();
+  registry.Register<TweenWidth>();
+}
+
+}  // namespace TavUI
