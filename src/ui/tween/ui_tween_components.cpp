@@ -4,6 +4,9 @@
 #include "ui/tween/tween_position.h"
 #include "ui/tween/tween_rotation.h"
 #include "ui/tween/tween_scale.h"
+#include "ui/tween/tween_slider.h"
+#include "ui/tween/tween_text.h"
+#include "ui/tween/tween_volume.h"
 #include "ui/tween/tween_width.h"
 
 namespace TavUI {
@@ -13,6 +16,9 @@ void RegisterUiTweenComponents(Engine::ComponentRegistry& registry) {
   registry.Register<TweenPosition>();
   registry.Register<TweenRotation>();
   registry.Register<TweenScale>();
+  registry.Register<TweenSlider>();
+  registry.Register<TweenText>();
+  registry.Register<TweenVolume>();
   registry.Register<TweenWidth>();
 }
 
