@@ -9,6 +9,8 @@
 #include "engine/object/scene_object.h"
 #include "engine/object/transform.h"
 #include "engine/runtime.h"
+#include "engine/ui/image.h"
+#include "ui/tween/tween_alpha.h"
 #include "ui/tween/tween_height.h"
 #include "ui/tween/tween_position.h"
 #include "ui/tween/tween_rotation.h"
@@ -41,7 +43,7 @@ float LargestOverRun(UITweener& tween, EaseType ease, const std::function<float(
 
 TEST_F(PropertyTweensTest, OvershootingEasesPassTheEndOnlyForUnclampedProperties) {
   // Scale and position mix with the raw factor (the default curve carries an eased value above 1
-  // on past its last key); rotation clamps it, so a spin stops at its end.
+  // on past its last key); alpha and rotation clamp it, so a spin stops at its end.
   struct Case {
     std::string name;
     std::function<UITweener&(Engine::SceneObject&)> make;
@@ -65,6 +67,14 @@ TEST_F(PropertyTweensTest, OvershootingEasesPassTheEndOnlyForUnclampedProperties
          return *t;
        },
        [](Engine::SceneObject& o) { return o.GetRectTransform()->AnchoredPosition().x; }, 100.0f, true},
+      {"alpha",
+       [](Engine::SceneObject& o) -> UITweener& {
+         o.AddComponent<Engine::Image>();
+         auto* t = o.AddComponent<TweenAlpha>();
+         t->from = 0.0f;
+         return *t;
+       },
+       [](Engine::SceneObject& o) { return o.GetComponent<Engine::Image>()->GetColor().a; }, 1.0f, false},
       {"rotation",
        [](Engine::SceneObject& o) -> UITweener& {
          auto* t = o.AddComponent<TweenRotation>();

@@ -1,5 +1,7 @@
 #include "ui/tween/ui_tween_components.h"
 
+#include "ui/tween/tween_alpha.h"
+#include "ui/tween/tween_canvas_group_alpha.h"
 #include "ui/tween/tween_height.h"
 #include "ui/tween/tween_position.h"
 #include "ui/tween/tween_rotation.h"
@@ -12,6 +14,8 @@
 namespace TavUI {
 
 void RegisterUiTweenComponents(Engine::ComponentRegistry& registry) {
+  registry.Register<TweenAlpha>();
+  registry.Register<TweenCanvasGroupAlpha>();
   registry.Register<TweenHeight>();
   registry.Register<TweenPosition>();
   registry.Register<TweenRotation>();
