@@ -11,6 +11,7 @@
 #include "engine/runtime.h"
 #include "engine/ui/image.h"
 #include "ui/tween/tween_alpha.h"
+#include "ui/tween/tween_color.h"
 #include "ui/tween/tween_height.h"
 #include "ui/tween/tween_position.h"
 #include "ui/tween/tween_rotation.h"
@@ -43,7 +44,7 @@ float LargestOverRun(UITweener& tween, EaseType ease, const std::function<float(
 
 TEST_F(PropertyTweensTest, OvershootingEasesPassTheEndOnlyForUnclampedProperties) {
   // Scale and position mix with the raw factor (the default curve carries an eased value above 1
-  // on past its last key); alpha and rotation clamp it, so a spin stops at its end.
+  // on past its last key); alpha, colour and rotation clamp it, so a spin stops at its end.
   struct Case {
     std::string name;
     std::function<UITweener&(Engine::SceneObject&)> make;
@@ -75,6 +76,14 @@ TEST_F(PropertyTweensTest, OvershootingEasesPassTheEndOnlyForUnclampedProperties
          return *t;
        },
        [](Engine::SceneObject& o) { return o.GetComponent<Engine::Image>()->GetColor().a; }, 1.0f, false},
+      {"color",
+       [](Engine::SceneObject& o) -> UITweener& {
+         o.AddComponent<Engine::Image>();
+         auto* t = o.AddComponent<TweenColor>();
+         t->from = Engine::Color::black;
+         return *t;
+       },
+       [](Engine::SceneObject& o) { return o.GetComponent<Engine::Image>()->GetColor().r; }, 1.0f, false},
       {"rotation",
        [](Engine::SceneObject& o) -> UITweener& {
          auto* t = o.AddComponent<TweenRotation>();

@@ -2,6 +2,7 @@
 
 #include "ui/tween/tween_alpha.h"
 #include "ui/tween/tween_canvas_group_alpha.h"
+#include "ui/tween/tween_color.h"
 #include "ui/tween/tween_height.h"
 #include "ui/tween/tween_position.h"
 #include "ui/tween/tween_rotation.h"
@@ -16,6 +17,7 @@ namespace TavUI {
 void RegisterUiTweenComponents(Engine::ComponentRegistry& registry) {
   registry.Register<TweenAlpha>();
   registry.Register<TweenCanvasGroupAlpha>();
+  registry.Register<TweenColor>();
   registry.Register<TweenHeight>();
   registry.Register<TweenPosition>();
   registry.Register<TweenRotation>();

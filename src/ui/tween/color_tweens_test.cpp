@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
+#include "engine/mesh/material.h"
+#include "engine/mesh/mesh_renderer.h"
 #include "engine/object/scene_object.h"
 #include "engine/runtime.h"
+#include "engine/scene/light.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "ui/tween/tween_alpha.h"
 #include "ui/tween/tween_canvas_group_alpha.h"
+#include "ui/tween/tween_color.h"
 
 namespace TavUI {
 namespace {
 
-class AlphaTweensTest : public testing::Test {
+class ColorTweensTest : public testing::Test {
  protected:
   Engine::SceneObject& Ui(const char* name = "ui") {
     return *runtime_.CreateObject(name, Engine::TransformKind::Rect);
@@ -19,7 +23,7 @@ class AlphaTweensTest : public testing::Test {
   Engine::Runtime runtime_;
 };
 
-TEST_F(AlphaTweensTest, ZeroAlphaDisablesTheGraphicAndATintSetMeanwhileIsKept) {
+TEST_F(ColorTweensTest, ZeroAlphaDisablesTheGraphicAndATintSetMeanwhileIsKept) {
   Engine::SceneObject& object = Ui();
   auto* image = object.AddComponent<Engine::Image>();
   auto* tween = object.AddComponent<TweenAlpha>();
@@ -42,7 +46,7 @@ TEST_F(AlphaTweensTest, ZeroAlphaDisablesTheGraphicAndATintSetMeanwhileIsKept) {
   EXPECT_FLOAT_EQ(image->GetColor().a, 0.0f);
 }
 
-TEST_F(AlphaTweensTest, AlphaFindsAGraphicInTheChildren) {
+TEST_F(ColorTweensTest, AlphaFindsAGraphicInTheChildren) {
   Engine::SceneObject& parent = Ui("parent");
   Engine::SceneObject& child = Ui("child");
   child.GetTransform().SetParent(&parent.GetTransform(), false);
@@ -52,7 +56,7 @@ TEST_F(AlphaTweensTest, AlphaFindsAGraphicInTheChildren) {
   EXPECT_FLOAT_EQ(image->GetColor().a, 0.25f);
 }
 
-TEST_F(AlphaTweensTest, CanvasGroupAlphaUsesTheNearestGroupOrAddsOne) {
+TEST_F(ColorTweensTest, CanvasGroupAlphaUsesTheNearestGroupOrAddsOne) {
   Engine::SceneObject& parent = Ui("parent");
   Engine::SceneObject& child = Ui("child");
   child.GetTransform().SetParent(&parent.GetTransform(), false);
@@ -68,6 +72,23 @@ TEST_F(AlphaTweensTest, CanvasGroupAlphaUsesTheNearestGroupOrAddsOne) {
   EXPECT_FLOAT_EQ(tween->from, 1.0f);
   tween->Sample(0.5f, false);
   EXPECT_FLOAT_EQ(bare.GetComponent<Engine::CanvasGroup>()->Alpha(), 0.5f);
+}
+
+TEST_F(ColorTweensTest, ColorTintsEveryTargetAndSwitchesADarkLightOff) {
+  Engine::SceneObject& object = Ui();
+  auto* light = object.AddComponent<Engine::Light>();
+  auto* renderer = object.AddComponent<Engine::MeshRenderer>();
+  light->color = {0.5f, 0.5f, 0.5f, 1.0f};
+  TweenColor* tween = TweenColor::Begin(object, 1.0f, Engine::Color::black);
+  ASSERT_NE(tween, nullptr);
+  EXPECT_EQ(tween->from, (Engine::Color{0.5f, 0.5f, 0.5f, 1.0f})) << "no graphic: read from the light";
+  tween->Sample(1.0f, true);
+  EXPECT_EQ(light->color, Engine::Color::black);
+  EXPECT_EQ(renderer->GetMaterial()->color, Engine::Color::black);
+  EXPECT_FALSE(light->Enabled());
+  tween->SetCurrentValueToStart();
+  EXPECT_TRUE(light->Enabled());
+  EXPECT_EQ(renderer->GetMaterial()->color, tween->from);
 }
 
 }  // namespace
