@@ -16,6 +16,7 @@
 #include "ui/tween/tween_position.h"
 #include "ui/tween/tween_rotation.h"
 #include "ui/tween/tween_scale.h"
+#include "ui/tween/tween_transform.h"
 #include "ui/tween/tween_width.h"
 
 namespace TavUI {
@@ -184,6 +185,34 @@ TEST_F(PropertyTweensTest, BeginTakesTheCurrentValueAndAZeroDurationLandsAtOnce)
   TweenPosition* position = TweenPosition::Begin(object, 0.0f, {5.0f, 6.0f, 0.0f});
   ASSERT_NE(position, nullptr);
   EXPECT_EQ(object.GetRectTransform()->AnchoredPosition(), Engine::Vector2(5.0f, 6.0f));
+}
+
+TEST_F(PropertyTweensTest, TransformStartsWhereTheObjectStoodAndReparentsOnlyWhenFinished) {
+  Engine::SceneObject& mover = Plain("mover");
+  mover.GetTransform().SetPosition({10.0f, 0.0f, 0.0f});
+  Engine::SceneObject& target = Plain("target");
+  target.GetTransform().SetPosition({20.0f, 0.0f, 0.0f});
+  target.GetTransform().SetLocalScale(Engine::Vector3(3.0f));
+  TweenTransform* tween = TweenTransform::Begin(mover, 1.0f, &target);
+  ASSERT_NE(tween, nullptr);
+  tween->parentWhenFinished = true;
+  tween->Sample(0.5f, false);
+  EXPECT_NEAR(mover.GetTransform().Position().x, 15.0f, 1e-4f);
+  EXPECT_NEAR(mover.GetTransform().LocalScale().x, 2.0f, 1e-4f);
+  EXPECT_EQ(mover.GetTransform().Parent(), nullptr) << "not re-parented before the finished sample";
+  tween->Sample(1.0f, false);
+  EXPECT_EQ(mover.GetTransform().Parent(), nullptr);
+  tween->Sample(1.0f, true);
+  EXPECT_EQ(mover.GetTransform().Parent(), &target.GetTransform());
+  EXPECT_NEAR(mover.GetTransform().Position().x, 20.0f, 1e-4f);
+}
+
+TEST_F(PropertyTweensTest, TransformWithoutATargetLeavesTheObjectAlone) {
+  Engine::SceneObject& mover = Plain("mover");
+  mover.GetTransform().SetPosition({10.0f, 0.0f, 0.0f});
+  TweenTransform* tween = TweenTransform::Begin(mover, 0.0f, nullptr);
+  ASSERT_NE(tween, nullptr);
+  EXPECT_EQ(mover.GetTransform().Position(), Engine::Vector3(10.0f, 0.0f, 0.0f));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "ui/tween/tween_scale.h"
 #include "ui/tween/tween_slider.h"
 #include "ui/tween/tween_text.h"
+#include "ui/tween/tween_transform.h"
 #include "ui/tween/tween_volume.h"
 #include "ui/tween/tween_width.h"
 
@@ -24,6 +25,7 @@ void RegisterUiTweenComponents(Engine::ComponentRegistry& registry) {
   registry.Register<TweenScale>();
   registry.Register<TweenSlider>();
   registry.Register<TweenText>();
+  registry.Register<TweenTransform>();
   registry.Register<TweenVolume>();
   registry.Register<TweenWidth>();
 }
