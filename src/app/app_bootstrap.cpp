@@ -27,6 +27,7 @@
 #include "ui/audio/audio_manager.h"
 #include "ui/audio/ui_audio_components.h"
 #include "ui/screen/screen_components.h"
+#include "ui/tween/ui_tween_components.h"
 
 namespace App {
 
@@ -40,6 +41,7 @@ void RegisterComponents() {
   Game::RegisterGameComponents(registry);
   RegisterUiAudioComponents(registry);
   TavUI::RegisterScreenComponents(registry);
+  TavUI::RegisterUiTweenComponents(registry);
 }
 
 GameClient::Client* StartClient(std::function<void(std::exception_ptr)> onDone) {
