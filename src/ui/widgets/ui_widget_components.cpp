@@ -1,0 +1,15 @@
+#include "ui/widgets/ui_widget_components.h"
+
+#include "ui/widgets/show_by_func.h"
+#include "ui/widgets/slider_colors.h"
+#include "ui/widgets/tab_btn.h"
+
+namespace TavUI {
+
+void RegisterUiWidgetComponents(Engine::ComponentRegistry& registry) {
+  registry.Register<TabBtn>();
+  registry.Register<SliderColors>();
+  registry.Register<ShowByFunc>();
+}
+
+}  // namespace TavUI
