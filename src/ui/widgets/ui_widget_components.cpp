@@ -1,6 +1,7 @@
 #include "ui/widgets/ui_widget_components.h"
 
 #include "ui/widgets/show_by_func.h"
+#include "ui/widgets/simple_scroller.h"
 #include "ui/widgets/slider_colors.h"
 #include "ui/widgets/tab_btn.h"
 
@@ -10,6 +11,8 @@ void RegisterUiWidgetComponents(Engine::ComponentRegistry& registry) {
   registry.Register<TabBtn>();
   registry.Register<SliderColors>();
   registry.Register<ShowByFunc>();
+  registry.Register<Lumo::SimpleCellView>();
+  registry.Register<Lumo::SimpleScroller>();
 }
 
 }  // namespace TavUI
