@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "engine/object/rect_transform.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
+#include "engine/ui/text.h"
 #include "engine/ui/widget_components_test_scene.h"
+#include "ui/widgets/grid_demo.h"
 #include "ui/widgets/ui_widget_components.h"
 
 // A cell that notes what it was handed.
@@ -128,6 +131,33 @@ TEST_F(SimpleScrollerTest, CellsPastAShortenedListAreHidden) {
   EXPECT_EQ(ShownTexts(*scroller), (std::vector<std::string>{"item 0", "item 1", "item 2"}));
   for (int index = 3; index < 6; ++index)
     EXPECT_FALSE(scroller->CellFor(index)->Root()->ActiveSelf()) << index;
+}
+
+TEST_F(SimpleScrollerTest, TheDemoControllerBindsItsColoursAndCellsShowTheirNumbers) {
+  list = scene.AddRect("Demo", {0, 0, 200, 300});
+  list->SetActive(false);
+  viewport = scene.AddRect("View", {0, 0, 200, 300}, list);
+  content = scene.AddRect("Items", {0, 0, 10, 10}, viewport);
+  cellTemplate = &scene.AddImage("Cell", {0, 0, 100, 100}, list)->GetSceneObject();
+  SceneObject* title = scene.AddRect("Title", {0, 0, 100, 20}, cellTemplate);
+  auto* cell = cellTemplate->AddComponent<MyCell>();
+  cell->titleText = Engine::Handle<Engine::Text>(title->AddComponent<Engine::Text>());
+  cell->backgroundImage = Engine::Handle<Engine::Image>(cellTemplate->GetComponent<Engine::Image>());
+  auto* scroller = list->AddComponent<SimpleScroller>();
+  scroller->SetCellTemplate(cellTemplate);
+  scroller->SetViewport(viewport);
+  scroller->SetContent(content);
+  scroller->SetConstraintCount(2);
+  list->AddComponent<MyController>()->count = 5;
+  list->SetActive(true);
+  scene.Frames(1);
+
+  ASSERT_NE(scroller->Data(), nullptr);
+  ASSERT_EQ(scroller->Data()->size(), 5u);
+  ASSERT_NE(scroller->CellFor(4), nullptr);
+  auto* shown = scroller->CellFor(4)->Root()->GetComponent<MyCell>();
+  EXPECT_EQ(shown->titleText.Get()->GetText(), " Item 4");
+  EXPECT_EQ(shown->backgroundImage.Get()->GetColor(), std::any_cast<Engine::Color>((*scroller->Data())[4]));
 }
 
 }  // namespace
