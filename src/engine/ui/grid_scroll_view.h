@@ -65,7 +65,9 @@ class GridScrollView : public Behaviour {
   // --- Settings (a change takes effect at the next Reset) ---
   SceneObject* CellTemplate() const { return cellTemplate_.Get(); }
   void SetCellTemplate(SceneObject* cellTemplate) { cellTemplate_ = Handle<SceneObject>(cellTemplate); }
+  SceneObject* Viewport() const { return viewport_.Get(); }
   void SetViewport(SceneObject* viewport) { viewport_ = Handle<SceneObject>(viewport); }
+  SceneObject* Content() const { return content_.Get(); }
   void SetContent(SceneObject* content) { content_ = Handle<SceneObject>(content); }
   Direction GetDirection() const { return direction_; }
   void SetDirection(Direction direction) { direction_ = direction; }
