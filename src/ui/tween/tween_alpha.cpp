@@ -43,10 +43,7 @@ TweenAlpha* TweenAlpha::Begin(Engine::SceneObject& object, float duration, float
   if (tween == nullptr) return nullptr;
   tween->from = tween->value();
   tween->to = alpha;
-  if (duration <= 0.0f) {
-    tween->Sample(1.0f, true);
-    tween->SetEnabled(false);
-  }
+  tween->LandAtEndIfInstant(duration);
   return tween;
 }
 

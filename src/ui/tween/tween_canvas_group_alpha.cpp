@@ -36,10 +36,7 @@ TweenCanvasGroupAlpha* TweenCanvasGroupAlpha::Begin(Engine::SceneObject& object,
   if (tween == nullptr) return nullptr;
   tween->from = tween->value();
   tween->to = alpha;
-  if (duration <= 0.0f) {
-    tween->Sample(1.0f, true);
-    tween->SetEnabled(false);
-  }
+  tween->LandAtEndIfInstant(duration);
   return tween;
 }
 

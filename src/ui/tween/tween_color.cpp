@@ -51,10 +51,7 @@ TweenColor* TweenColor::Begin(Engine::SceneObject& object, float duration, Engin
   if (tween == nullptr) return nullptr;
   tween->from = tween->value();
   tween->to = color;
-  if (duration <= 0.0f) {
-    tween->Sample(1.0f, true);
-    tween->SetEnabled(false);
-  }
+  tween->LandAtEndIfInstant(duration);
   return tween;
 }
 

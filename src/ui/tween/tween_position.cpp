@@ -58,10 +58,7 @@ TweenPosition* TweenPosition::Begin(Engine::SceneObject& object, float duration,
   tween->worldSpace = worldSpace;
   tween->from = tween->value();
   tween->to = position;
-  if (duration <= 0.0f) {
-    tween->Sample(1.0f, true);
-    tween->SetEnabled(false);
-  }
+  tween->LandAtEndIfInstant(duration);
   return tween;
 }
 

@@ -34,10 +34,7 @@ TweenRotation* TweenRotation::Begin(Engine::SceneObject& object, float duration,
   tween->worldSpace = worldSpace;
   tween->from = Engine::QuaternionToEuler(tween->value());
   tween->to = Engine::QuaternionToEuler(rotation);
-  if (duration <= 0.0f) {
-    tween->Sample(1.0f, true);
-    tween->SetEnabled(false);
-  }
+  tween->LandAtEndIfInstant(duration);
   return tween;
 }
 

@@ -26,10 +26,7 @@ TweenScale* TweenScale::Begin(Engine::SceneObject& object, float duration, Engin
   if (tween == nullptr) return nullptr;
   tween->from = tween->value();
   tween->to = scale;
-  if (duration <= 0.0f) {
-    tween->Sample(1.0f, true);
-    tween->SetEnabled(false);
-  }
+  tween->LandAtEndIfInstant(duration);
   return tween;
 }
 

@@ -33,10 +33,7 @@ TweenSlider* TweenSlider::Begin(Engine::Slider& slider, float duration, float de
   tween->from = from;
   tween->to = to;
   tween->delay = delay;
-  if (duration <= 0.0f) {
-    tween->Sample(1.0f, true);
-    tween->SetEnabled(false);
-  }
+  tween->LandAtEndIfInstant(duration);
   return tween;
 }
 

@@ -43,10 +43,7 @@ TweenText* TweenText::Begin(Engine::Text& text, float duration, float delay, flo
   tween->from = from;
   tween->to = to;
   tween->delay = delay;
-  if (duration <= 0.0f) {
-    tween->Sample(1.0f, true);
-    tween->SetEnabled(false);
-  }
+  tween->LandAtEndIfInstant(duration);
   return tween;
 }
 

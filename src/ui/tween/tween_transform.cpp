@@ -44,10 +44,7 @@ TweenTransform* TweenTransform::Begin(Engine::SceneObject& object, float duratio
   if (tween == nullptr) return nullptr;
   tween->from = start == nullptr ? nullptr : start->GetHandle();
   tween->to = target == nullptr ? nullptr : target->GetHandle();
-  if (duration <= 0.0f) {
-    tween->Sample(1.0f, true);
-    tween->SetEnabled(false);
-  }
+  tween->LandAtEndIfInstant(duration);
   return tween;
 }
 

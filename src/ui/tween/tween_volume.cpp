@@ -38,10 +38,7 @@ TweenVolume* TweenVolume::Begin(Engine::SceneObject& object, float duration, flo
   if (tween == nullptr) return nullptr;
   tween->from = tween->value();
   tween->to = volume;
-  if (duration <= 0.0f) {
-    tween->Sample(1.0f, true);
-    tween->SetEnabled(false);
-  }
+  tween->LandAtEndIfInstant(duration);
   return tween;
 }
 

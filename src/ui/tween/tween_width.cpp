@@ -1,10 +1,9 @@
 #include "ui/tween/tween_width.h"
 
-#include <cmath>
-
 #include "engine/log.h"
 #include "engine/object/rect_transform.h"
 #include "engine/object/scene_object.h"
+#include "ui/tween/rect_size_axis.h"
 
 namespace TavUI {
 
@@ -21,21 +20,16 @@ Engine::RectTransform* TweenWidth::Rect() {
 
 int TweenWidth::value() {
   Engine::RectTransform* rect = Rect();
-  return rect == nullptr ? 0 : static_cast<int>(rect->SizeDelta().x);
+  return rect == nullptr ? 0 : RectSizeAxis::Read(*rect, RectSizeAxis::Side::Width);
 }
 
 void TweenWidth::SetValue(int size) {
   Engine::RectTransform* rect = Rect();
-  if (rect == nullptr) return;
-  Engine::Vector2 sizeDelta = rect->SizeDelta();
-  sizeDelta.x = static_cast<float>(size);
-  rect->SetSizeDelta(sizeDelta);
+  if (rect != nullptr) RectSizeAxis::Write(*rect, RectSizeAxis::Side::Width, size);
 }
 
 void TweenWidth::OnUpdate(float factor, bool /*isFinished*/) {
-  // nearbyint keeps the default round-half-to-even mode; std::round would push halves up.
-  SetValue(static_cast<int>(
-      std::nearbyint((1.0f - factor) * static_cast<float>(from) + factor * static_cast<float>(to))));
+  SetValue(RectSizeAxis::Between(from, to, factor));
 }
 
 TweenWidth* TweenWidth::Begin(Engine::RectTransform& rect, float duration, int size) {
@@ -48,10 +42,7 @@ TweenWidth* TweenWidth::Begin(Engine::RectTransform& rect, float duration, int s
   if (tween == nullptr) return nullptr;
   tween->from = tween->value();
   tween->to = size;
-  if (duration <= 0.0f) {
-    tween->Sample(1.0f, true);
-    tween->SetEnabled(false);
-  }
+  tween->LandAtEndIfInstant(duration);
   return tween;
 }
 

@@ -85,6 +85,14 @@ class UITweener : public Engine::Behaviour {
   static T* Begin(Engine::SceneObject& object, float duration);
 
  protected:
+  // What a Begin with a duration of 0 or less ends with, once its tween knows its values: the
+  // end, sampled finished, and the tween disabled.
+  void LandAtEndIfInstant(float beginDuration) {
+    if (beginDuration > 0.0f) return;
+    Sample(1.0f, true);
+    SetEnabled(false);
+  }
+
   UITweener() = default;
   UITweener(const UITweener&) = default;
 
