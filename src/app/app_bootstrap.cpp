@@ -18,6 +18,7 @@
 #include "engine/safe_invoke.h"
 #include "engine/scene/scene.h"
 #include "foundation/localization/localization_components.h"
+#include "foundation/scene/scene_utility_components.h"
 #include "foundation/util/utility.h"
 #include "game/game_components.h"
 #include "game/game_manager.h"
@@ -26,6 +27,7 @@
 #include "services/native/native_module.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/audio/ui_audio_components.h"
+#include "ui/scene_helpers/scene_helper_components.h"
 #include "ui/screen/screen_components.h"
 #include "ui/tween/ui_tween_components.h"
 
@@ -37,11 +39,13 @@ void RegisterComponents() {
   Engine::RegisterPhysicsComponents(registry);
   Engine::RegisterAudioComponents(registry);
   TavPlugin::Localization::RegisterLocalizationComponents(registry);
+  DovelUtility::RegisterSceneUtilityComponents(registry);
   RegisterSceneClasses(registry);
   Game::RegisterGameComponents(registry);
   RegisterUiAudioComponents(registry);
   TavUI::RegisterScreenComponents(registry);
   TavUI::RegisterUiTweenComponents(registry);
+  TavUI::RegisterSceneHelperComponents(registry);
 }
 
 GameClient::Client* StartClient(std::function<void(std::exception_ptr)> onDone) {
