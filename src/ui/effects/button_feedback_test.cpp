@@ -10,6 +10,8 @@
 #include "engine/object/scene_object.h"
 #include "engine/object/transform.h"
 #include "engine/runtime.h"
+#include "engine/ui/image.h"
+#include "engine/ui/widget_components_test_scene.h"
 #include "ui/effects/ui_button_activate.h"
 #include "ui/effects/ui_button_offset.h"
 #include "ui/effects/ui_button_rotation.h"
@@ -233,6 +235,30 @@ TEST_F(ButtonFeedbackTest, ActivateSetsItsTargetByStateOnAClickOnly) {
   auto* alone = runtime_.CreateObject("Btn_Nothing")->AddComponent<UIButtonActivate>();
   Engine::PointerEventData data;
   alone->OnPointerClick(data);  // no target: nothing to do, nothing to crash
+}
+
+TEST(ButtonFeedbackEventsTest, AFingerSlidOffAPressedButtonLeavesItAtRest) {
+  // The event system's own order for a finger: enter with the press, exit as it slides off (or
+  // at the release), up at the release wherever it is.
+  Engine::Testing::WidgetScene scene;
+  Engine::Image* face = scene.AddImage("Btn_Play", {100, 100, 100, 100});
+  SceneObject& button = face->GetSceneObject();
+  button.AddComponent<UIButtonScale>();
+  scene.Frames(1);
+  auto runUntil = [&](const std::function<bool()>& done) {
+    for (int guard = 0; guard < 3000 && !done(); ++guard)
+      scene.Frames(1);
+    return done();
+  };
+  auto scale = [&] { return button.GetTransform().LocalScale().x; };
+
+  scene.Script().FingerDown(0, {150, 150});
+  ASSERT_TRUE(runUntil([&] { return std::abs(scale() - 0.95f) < 1e-4f; })) << "held down: " << scale();
+  scene.Script().FingerMove(0, {350, 350});
+  scene.Script().FingerUp(0, {350, 350});
+  scene.PlayScript();
+  ASSERT_TRUE(runUntil([&] { return !button.GetComponent<TweenScale>()->Enabled(); }));
+  EXPECT_NEAR(scale(), 1.0f, 1e-4f) << "released outside";
 }
 
 }  // namespace
