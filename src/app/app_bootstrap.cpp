@@ -27,6 +27,7 @@
 #include "services/native/native_module.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/audio/ui_audio_components.h"
+#include "ui/effects/ui_effect_components.h"
 #include "ui/scene_helpers/scene_helper_components.h"
 #include "ui/screen/screen_components.h"
 #include "ui/tween/ui_tween_components.h"
@@ -46,6 +47,7 @@ void RegisterComponents() {
   TavUI::RegisterScreenComponents(registry);
   TavUI::RegisterUiTweenComponents(registry);
   TavUI::RegisterSceneHelperComponents(registry);
+  TavUI::RegisterUiEffectComponents(registry);
 }
 
 GameClient::Client* StartClient(std::function<void(std::exception_ptr)> onDone) {
