@@ -19,7 +19,8 @@ namespace App {
 class LevelFlow;
 
 // Registers every component class of every library with the engine's registry (idempotent),
-// the match game's and the sound players' included.
+// the match game's, the sound players' and the UI's included, with the atlas loaders, and names
+// the UI's sorting layers.
 void RegisterComponents();
 
 // The client's toasts and waiting indicator go to the scene's CommonTip and WaitTip (looked up

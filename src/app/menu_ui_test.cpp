@@ -6,6 +6,7 @@
 
 #include "app/testing/menu_world.h"
 #include "client/client_ui.h"
+#include "engine/log.h"
 #include "engine/object/scene_object.h"
 #include "engine/scene/sorting_layers.h"
 #include "engine/ui/canvas.h"
@@ -22,6 +23,18 @@ namespace App::Testing {
 namespace {
 
 using MenuUi = MenuWorld;
+
+// The scene's UI classes used to be unknown to the game, so the menu came up without its UI.
+TEST_F(MenuUi, TheMenuSceneLoadsEveryObjectAndFieldItNames) {
+  Engine::LogCapture log;
+  runtime_.LoadScene("Menu");
+  runtime_.Step(kFrame);
+  std::string problems;
+  for (const Engine::LogLine& line : log.Lines())
+    if (line.text.find("[Templates]") != std::string::npos) problems += line.text + "\n";
+  EXPECT_EQ(problems, "");
+  EXPECT_NE(TavUI::ModTip::Ins(), nullptr);
+}
 
 TEST_F(MenuUi, AClientTipShowsAsAToastAboveThePagesAndGoes) {
   ASSERT_NO_FATAL_FAILURE(StartMenuAndClient());
