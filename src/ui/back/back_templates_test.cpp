@@ -15,6 +15,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/text_components.h"
 #include "engine/ui/ui_components.h"
+#include "engine/ui/widget_components_test_scene.h"
 #include "ui/back/alpha_bg_back.h"
 #include "ui/stack/ui_mod.h"
 #include "ui/tip/common_tip.h"
@@ -58,6 +59,30 @@ TEST_F(ShippedTipTemplatesTest, DimmersTakeTapsAndOnlyTheBackOneCloses) {
     EXPECT_NEAR(image->GetColor().a, 0.7F, 0.05F);
     EXPECT_EQ(dimmer->GetComponent<AlphaBGBack>() != nullptr, c.closes);
   }
+}
+
+// Both dimmers cover the screen; the event system gives a tap to the top one only.
+TEST(ShippedDimmerTapTest, ATapClosesOnlyTheTopDialog) {
+  Engine::Testing::WidgetScene scene;
+  Engine::RegisterUiComponents();
+  RegisterUiTipComponents();
+  Engine::Application::SetResourcesFolder(GAME_RESOURCES_DIR);
+  const Engine::SceneObject* dimmer = UIMod::GetPrefab("UI/AlphaBG");
+  ASSERT_NE(dimmer, nullptr);
+  Engine::SceneObject* root = scene.AddRect("ModMenu", {0, 0, 400, 400});
+  auto* stack = root->AddComponent<UIStack>();
+  Engine::SceneObject* dialog = Engine::SceneObject::CreateTemplate("Dialog", Engine::TransformKind::Rect);
+  stack->Cover(UIStack::Templates{Engine::SceneObject::CreateTemplate("Home", Engine::TransformKind::Rect)},
+               false, {});
+  stack->Overlay(UIStack::Templates{dimmer, dialog}, {});
+  stack->Overlay(UIStack::Templates{dimmer, dialog}, {});
+  scene.Frames(1);
+  for (const std::size_t groupsAfter : {2U, 1U, 1U}) {
+    scene.Tap({200.0F, 200.0F});
+    EXPECT_EQ(stack->Pages.back().size(), groupsAfter);
+  }
+  Engine::Resources::UnloadAll();
+  Engine::Application::SetResourcesFolder({});
 }
 
 TEST_F(ShippedTipTemplatesTest, TheToastHasItsGroupAndItsText) {
