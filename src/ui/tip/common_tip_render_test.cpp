@@ -1,5 +1,7 @@
 // The toast as the player sees it over the menu, in Chinese and in English: the panel with its
-// text in the middle of the screen, the menu around it untouched.
+// text in the middle of the screen, the menu around it untouched. The pictures go to
+// render-output/ (ui-toast-zh.png, ui-toast-en.png) and to the files UI_TOAST_ZH_PNG and
+// UI_TOAST_EN_PNG name.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
