@@ -11,6 +11,7 @@
 #include "engine/scene/sorting_layers.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "ui/screen/black.h"
 #include "ui/screen/screen_fit.h"
@@ -60,6 +61,10 @@ TEST_F(MenuUi, TheClientsWaitingIndicatorComesAfterASecondAndGoesAtOnce) {
   TavUI::WaitTip* wait = TavUI::WaitTip::Ins();
   ASSERT_NE(wait, nullptr) << "the scene Menu has no waiting indicator";
   EXPECT_FALSE(wait->GetSceneObject().ActiveSelf());
+  const Engine::SceneObject* spinner = wait->GetSceneObject().Find("Spinner");
+  ASSERT_NE(spinner, nullptr);
+  EXPECT_NE(spinner->GetComponent<Engine::Image>()->GetSprite(), nullptr)
+      << "the spinner's art is in the atlas";
   GameClient::ClientUi::ShowWait();
   EXPECT_TRUE(wait->GetSceneObject().ActiveSelf());
   EXPECT_TRUE(StepUntil([&] { return wait->canvasGroup->Alpha() == 1.0F; }));
