@@ -6,6 +6,7 @@
 #include "app/scene_classes.h"
 #include "app/star_timer.h"
 #include "client/client.h"
+#include "client/client_ui.h"
 #include "client/game_module.h"
 #include "engine/audio/audio_components.h"
 #include "engine/engine_components.h"
@@ -17,6 +18,10 @@
 #include "engine/runtime.h"
 #include "engine/safe_invoke.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/atlas_registration.h"
+#include "engine/ui/text_components.h"
+#include "engine/ui/ui_components.h"
+#include "engine/ui/widget_components.h"
 #include "foundation/localization/localization_components.h"
 #include "foundation/scene/scene_utility_components.h"
 #include "foundation/util/utility.h"
@@ -28,9 +33,14 @@
 #include "ui/audio/audio_manager.h"
 #include "ui/audio/ui_audio_components.h"
 #include "ui/effects/ui_effect_components.h"
+#include "ui/helpers/ui_helper_components.h"
 #include "ui/scene_helpers/scene_helper_components.h"
 #include "ui/screen/screen_components.h"
+#include "ui/tip/common_tip.h"
+#include "ui/tip/ui_tip_components.h"
+#include "ui/tip/wait_tip.h"
 #include "ui/tween/ui_tween_components.h"
+#include "ui/widgets/ui_widget_components.h"
 
 namespace App {
 
@@ -44,10 +54,27 @@ void RegisterComponents() {
   RegisterSceneClasses(registry);
   Game::RegisterGameComponents(registry);
   RegisterUiAudioComponents(registry);
+  Engine::RegisterUiComponents();
+  Engine::RegisterUiTextComponents();
+  Engine::RegisterUiWidgetComponents();
+  Engine::RegisterUiAssetLoaders();
+  Engine::RegisterUiAssetComponents();
+  TavUI::RegisterUiHelperComponents(registry);
+  TavUI::RegisterUiWidgetComponents(registry);
   TavUI::RegisterScreenComponents(registry);
   TavUI::RegisterUiTweenComponents(registry);
   TavUI::RegisterSceneHelperComponents(registry);
   TavUI::RegisterUiEffectComponents(registry);
+  TavUI::RegisterUiTipComponents(registry);
+  TavUI::SetUiSortingLayers();
+}
+
+void LinkClientUi() {
+  GameClient::ClientUi::Links links = GameClient::ClientUi::GetLinks();
+  links.tip = [](const std::string& text) { TavUI::CommonTip::Show(text); };
+  links.showWait = [] { TavUI::WaitTip::Show(); };
+  links.hideWait = [] { TavUI::WaitTip::Hide(); };
+  GameClient::ClientUi::SetLinks(std::move(links));
 }
 
 GameClient::Client* StartClient(std::function<void(std::exception_ptr)> onDone) {
@@ -55,6 +82,7 @@ GameClient::Client* StartClient(std::function<void(std::exception_ptr)> onDone) 
   // without a scene gets one here.
   if (Utility::Ins() == nullptr) Engine::SceneObject::Create("Utility")->AddComponent<Utility>();
   GameClient::Services::InstallClientModules();
+  LinkClientUi();
   GameClient::Client* client = GameClient::Client::Create();
   if (client == nullptr) {
     Engine::Log::Error("[App] the client could not be created");
