@@ -63,7 +63,7 @@ TEST_F(ClientHeadlessTest, TheFifteenModulesStartThroughTheFrameLoopAndSave) {
 
   ASSERT_TRUE(client->SaveData());
   const auto saved = TavPlugin::Data::Json::JObject::Parse(SaveText());
-  EXPECT_EQ(saved->Keys(), (std::vector<std::string>{"ModGame", "ModBag"}));
+  EXPECT_EQ(saved->Keys(), (std::vector<std::string>{"ModGame", "ModBag", "ModWallPaper"}));
   // The coins as saved; the props from the counters of older versions, which a fresh folder
   // has at their defaults.
   EXPECT_EQ(
