@@ -1,5 +1,6 @@
 #pragma once
-// Makes the button feedback and show animation components usable from templates.
+// Makes the button feedback, show animation, mask, shaped image and mesh effect components usable
+// from templates.
 
 #include "engine/object/component_registry.h"
 
