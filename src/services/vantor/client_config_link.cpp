@@ -4,13 +4,17 @@
 
 namespace TavPlugin::VantorCenter {
 
-int LinkClientConfig(GameClient::ClientConfig& config) {
-  config.CheckUpdateURL = VantorCenter::CheckUpdateURL();
-  config.FeedbackURL = VantorCenter::FeedBackURL();
-  return VantorCenter::AddConfigListener([&config](const Data::Json::JObjectPtr& remote) {
+int LinkClientConfig(std::function<GameClient::ClientConfig*()> config) {
+  if (GameClient::ClientConfig* now = config()) {
+    now->CheckUpdateURL = VantorCenter::CheckUpdateURL();
+    now->FeedbackURL = VantorCenter::FeedBackURL();
+  }
+  return VantorCenter::AddConfigListener([config = std::move(config)](const Data::Json::JObjectPtr& remote) {
+    GameClient::ClientConfig* target = config();
+    if (target == nullptr) return;
     // The feedback address carries the account, which is known only after SetAccount.
-    config.FeedbackURL = VantorCenter::FeedBackURL();
-    config.UpdateServerConfig(remote);
+    target->FeedbackURL = VantorCenter::FeedBackURL();
+    target->UpdateServerConfig(remote);
   });
 }
 

@@ -178,7 +178,7 @@ TEST(VantorCenterUpload, TheServersHeartbeatAndConfigReachTheClientConfig) {
       R"({"Report.Upload": [{"reply": {"hbTime": 2, "config": {"is_level": 7, "share_url": "s"}}}, {"reply": {}}]})"))
       << world.Server().Problem();
   GameClient::ClientConfig config;
-  int link = LinkClientConfig(config);
+  int link = LinkClientConfig([&config] { return &config; });
   VantorCenter::Init(TestConfig());
   EXPECT_EQ(config.CheckUpdateURL, world.Server().Url("/api/update/check"));
   ASSERT_TRUE(world.RunUntil([&] { return config.is_level == 7; }));
