@@ -238,5 +238,20 @@ TEST(VantorCenterUpload, RequestApiAnswersAsItsCallersRead) {
   EXPECT_EQ((*log)[log->Count() - 1]->Item("body")->OptString(), R"({"P":{"id":1}})");
 }
 
+TEST(VantorCenterUpload, ADamagedOlderFileIsKeptAsideAndTheOthersStillGo) {
+  VantorWorld world;
+  ASSERT_TRUE(world.StartServer()) << world.Server().Problem();
+  std::int64_t now = Engine::WallClock::NowUnixSeconds();
+  const std::string damaged = Files::EventPath(now - 100);
+  world.Store().Save(damaged, "[{\"type\":\"login\",");
+  world.Store().Save(Files::EventPath(now - 50), R"([{"type":"login","sid":"s","time":7,"uid":"old"}])");
+  VantorCenter::Init(TestConfig());
+  ASSERT_TRUE(world.RunUntil([&] { return AllArrived(world, 2); }));
+  EXPECT_EQ(world.ServerCount("records"), 2);
+  EXPECT_EQ(world.Store().Read(damaged + ".bad").value_or(""), "[{\"type\":\"login\",");
+  // The newer file took the session's "open"; the damaged one never went as an empty batch.
+  EXPECT_EQ(world.Server().State()->Item("batches")->ToString(), "[2]");
+}
+
 }  // namespace
 }  // namespace TavPlugin::VantorCenter
