@@ -118,10 +118,19 @@ TEST(VantorCenterUpload, AHungUploadTimesOutAndTheNextGoesOut) {
   VantorCenter::Init(TestConfig());
   MakeLogins(3, logins);
   ASSERT_TRUE(world.RunUntil([&] { return world.Server().State()->Item("held")->OptInt() == 1; }));
-  std::int64_t hungAt = Engine::WallClock::NowUnixSeconds();
   // Made while the hung upload is under way: they wait in the pending file.
   MakeLogins(2, logins);
   EXPECT_TRUE(world.Store().IsFileExist(Files::kPending));
+
+  ASSERT_TRUE(world.RunUntil([&] { return !VantorCenter::IsSendingLog(); })) << "the upload never timed out";
+  // From the time-out on, frames (one second each) until the next upload goes out.
+  int frames = 0;
+  while (!VantorCenter::IsSendingLog() && frames < 60) {
+    world.Frame();
+    ++frames;
+  }
+  EXPECT_LE(frames, 6);
+  RecordProperty("seconds_from_time_out_to_next_upload", frames);
 
   const int made = 1 + logins;
   ASSERT_TRUE(world.RunUntil([&] { return AllArrived(world, made); }));
@@ -129,8 +138,6 @@ TEST(VantorCenterUpload, AHungUploadTimesOutAndTheNextGoesOut) {
   EXPECT_EQ(world.ServerCount("duplicates"), 0);
   EXPECT_FALSE(world.Store().IsFileExist(Files::kPending));
   world.Server().Release();
-  RecordProperty("clock_seconds_from_hang_to_delivery",
-                 static_cast<int>(Engine::WallClock::NowUnixSeconds() - hungAt));
 }
 
 TEST(VantorCenterUpload, KeepsTheBatchUnlessTheServerAnswered) {
