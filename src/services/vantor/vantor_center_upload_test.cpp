@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "client/client_config.h"
+#include "engine/web/web_reachability.h"
 #include "services/vantor/client_config_link.h"
 #include "services/vantor/vantor_center.h"
 #include "services/vantor/vantor_test_world.h"
@@ -258,6 +259,27 @@ TEST(VantorCenterUpload, ADamagedOlderFileIsKeptAsideAndTheOthersStillGo) {
   EXPECT_EQ(world.Store().Read(damaged + ".bad").value_or(""), "[{\"type\":\"login\",");
   // The newer file took the session's "open"; the damaged one never went as an empty batch.
   EXPECT_EQ(world.Server().State()->Item("batches")->ToString(), "[2]");
+}
+
+TEST(VantorCenterUpload, NothingGoesOutWhileTheInternetIsUnreachable) {
+  VantorWorld world;
+  ASSERT_TRUE(world.StartServer(R"({"Report.Upload": {"reply": {"hbTime": 1}}})"))
+      << world.Server().Problem();
+  Engine::SetReachabilityOverride(Engine::NetworkReachability::NotReachable);
+  VantorCenter::Init(TestConfig());
+  for (int i = 0; i < 20; ++i)
+    world.Frame();
+  EXPECT_EQ(world.Server().Log()->Count(), 0);
+  EXPECT_FALSE(world.EventFiles().empty());
+
+  Engine::SetReachabilityOverride(std::nullopt);
+  ASSERT_TRUE(world.RunUntil([&] { return AllArrived(world, 1) && world.ServerCount("alive") >= 1; }));
+  Engine::SetReachabilityOverride(Engine::NetworkReachability::NotReachable);
+  int beats = world.ServerCount("alive");
+  for (int i = 0; i < 10; ++i)
+    world.Frame();
+  EXPECT_LE(world.ServerCount("alive"), beats + 1) << "at most one beat was already on its way";
+  Engine::SetReachabilityOverride(std::nullopt);
 }
 
 }  // namespace
