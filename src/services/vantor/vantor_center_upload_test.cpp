@@ -282,5 +282,29 @@ TEST(VantorCenterUpload, NothingGoesOutWhileTheInternetIsUnreachable) {
   Engine::SetReachabilityOverride(std::nullopt);
 }
 
+TEST(VantorCenterUpload, AFileOfMoreThanFiftySendsFiftyAndKeepsTheRestInPlace) {
+  VantorWorld world;
+  // The second upload hangs, so the file can be read between the two.
+  ASSERT_TRUE(world.StartServer(R"({"Report.Upload": [{}, {"hang": true}]})")) << world.Server().Problem();
+  std::int64_t now = Engine::WallClock::NowUnixSeconds();
+  const std::string big = Files::EventPath(now - 100);
+  auto records = MakeToken<JArray>();
+  for (int i = 1; i <= 120; ++i) {
+    auto record = MakeToken<JObject>();
+    record->Set("type", "login");
+    record->Set("time", i);
+    records->Add(record);
+  }
+  world.Store().Save(big, records->ToString());
+  VantorCenter::Init(TestConfig());
+  ASSERT_TRUE(world.RunUntil([&] { return world.ServerCount("held") == 1; }));
+  EXPECT_EQ(world.Server().State()->Item("batches")->ToString(), "[50]");
+  auto rest = Files::ReadRecords(world.Store(), big).records;
+  ASSERT_EQ(rest->Count(), 70);
+  EXPECT_EQ((*rest)[0]->Item("time")->OptInt(), 51);
+  EXPECT_EQ((*rest)[69]->Item("time")->OptInt(), 120);
+  world.Server().Release();
+}
+
 }  // namespace
 }  // namespace TavPlugin::VantorCenter
