@@ -28,6 +28,7 @@
 #include "game/game_components.h"
 #include "game/game_manager.h"
 #include "game/game_module_links.h"
+#include "screens/screen_registration.h"
 #include "services/client_modules.h"
 #include "services/game_service_start.h"
 #include "services/native/native_module.h"
@@ -68,6 +69,7 @@ void RegisterComponents() {
   TavUI::RegisterUiEffectComponents(registry);
   TavUI::RegisterUiTipComponents(registry);
   TavUI::SetUiSortingLayers();
+  Screens::RegisterScreens(registry);
 }
 
 void LinkClientUi() {
