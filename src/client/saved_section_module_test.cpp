@@ -4,8 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "client/daily_sign_module.h"
-#include "client/lucky_turn_module.h"
 #include "client/notification_module.h"
 #include "client/player_module.h"
 #include "client/wall_paper_module.h"
@@ -28,8 +26,6 @@ std::function<std::unique_ptr<BaseModule>()> Make() {
 }
 
 const StubCase kStubs[] = {
-    {"ModDailySign", Make<DailySignModule>()},
-    {"ModLuckyTurn", Make<LuckyTurnModule>()},
     {"ModWallPaper", Make<WallPaperModule>()},
     {"", Make<NotificationModule>()},
     {"", Make<WordFilterModule>()},
@@ -37,8 +33,7 @@ const StubCase kStubs[] = {
 };
 
 TEST(ModulesStillToCome, GiveBackTheSectionTheyWereHandedAndCallBackAtOnce) {
-  const auto save =
-      JObject::Parse(R"({"ModDailySign": {"a": 1}, "ModLuckyTurn": {"b": [2]}, "ModWallPaper": {"c": "x"}})");
+  const auto save = JObject::Parse(R"({"ModWallPaper": {"c": "x"}})");
   const TavPlugin::Data::JsonLiteDB::JsonLiteDB db;
   for (const StubCase& stub : kStubs) {
     SCOPED_TRACE(stub.key);
