@@ -1,8 +1,8 @@
 #pragma once
 // PlayerModule: the older home of the player's coins and props. Its live part is the tap
-// vibration, which respects the settings switch "SettingVibration"; the legacy prop counters
-// remain for callers that still use them (the bag moves them into its items and zeroes them at
-// start-up, so they read 0 after the first start). It saves nothing.
+// vibration, which respects the settings switch "SettingVibration"; the coin and prop helpers
+// (now over the bag) and the legacy prop counters remain for callers that still use them (the bag moves them
+// into its items and zeroes them at start-up, so they read 0 after the first start). It saves nothing.
 //
 // The native module lives in a layer above the client: the app hands this module the vibration
 // call (SetLinks); an empty link does nothing.
@@ -12,6 +12,7 @@
 #include <string>
 
 #include "client/base_module.h"
+#include "client/item_types.h"
 
 namespace GameClient {
 
@@ -50,6 +51,21 @@ class PlayerModule final : public BaseModule {
   // module's) ---
   std::int64_t RunAppTime() const { return runAppTime_; }
   std::int64_t LastShowInterAdsTime() const { return lastShowInterAdsTime_; }
+
+  // --- Older coin and prop helpers, over the bag (no callers in this game) ---
+  // The coins owned; 0 without a bag or a Gold row.
+  static int Coin();
+  // Changes the coins by coin; with isTip a change that happened shows the coin toast. Answers
+  // whether it happened.
+  static bool AddCoin(int coin, bool isTip);
+  // Fewer coins than coin: the coin dialog opens with a toast, and the answer is false; else
+  // they are taken.
+  static bool UseCoin(int coin);
+  // num of the prop's item; with isCost paid with BagModule::kPropPrice coins each, in one save (false,
+  // changing nothing, with too few coins).
+  static bool BuyProp(ItemType type, int num, bool isCost);
+  // Adds num of the type's item, then for a prop the toast that names it.
+  static bool AddItem(ItemType type, int num);
 
   // --- Legacy prop counters: the encrypted preferences of the same names, read and written
   // directly ---

@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "client/testing/reward_test_world.h"
 #include "engine/platform/preferences.h"
 #include "engine/time/wall_clock.h"
 #include "foundation/json/j_object.h"
@@ -95,6 +99,115 @@ TEST_F(PlayerModuleTest, LegacyCountersStartAtFiveAndRefuseBelowOne) {
     counter.write(-3);
     EXPECT_FALSE(counter.use());
     EXPECT_EQ(counter.read(), -3);
+  }
+}
+
+struct HelperCase {
+  const char* name;
+  int coins;  // owned before
+  std::function<bool()> call;
+  bool answer;
+  int coinsAfter;
+  std::map<int, int> propsAfter;  // item id: amount; -1 for no entry
+  int toasts;
+  int coinDialogs;
+  std::size_t writes;
+};
+
+class PlayerHelperTest : public Testing::RewardTestWorld {};
+
+TEST_F(PlayerHelperTest, CoinAndPropHelpersGoThroughTheBag) {
+  constexpr int kRevoke = 2;
+  constexpr int kMagic = 3;
+  constexpr int kShuffling = 4;
+  constexpr int kWallPaper = 101;
+  const HelperCase cases[] = {
+      {"add coins with the toast",
+       100,
+       [] { return PlayerModule::AddCoin(50, true); },
+       true,
+       150,
+       {},
+       1,
+       0,
+       1},
+      {"add coins quietly", 100, [] { return PlayerModule::AddCoin(50, false); }, true, 150, {}, 0, 0, 1},
+      {"a refused change shows no toast",
+       100,
+       [] { return PlayerModule::AddCoin(-500, true); },
+       false,
+       100,
+       {},
+       0,
+       0,
+       0},
+      {"use coins", 100, [] { return PlayerModule::UseCoin(100); }, true, 0, {}, 0, 0, 1},
+      {"use more coins than owned", 99, [] { return PlayerModule::UseCoin(100); }, false, 99, {}, 1, 1, 0},
+      {"buy props",
+       250,
+       [] { return PlayerModule::BuyProp(ItemType::PropMagic, 2, true); },
+       true,
+       50,
+       {{kMagic, 2}},
+       0,
+       0,
+       1},
+      {"buy props without the coins",
+       199,
+       [] { return PlayerModule::BuyProp(ItemType::PropMagic, 2, true); },
+       false,
+       199,
+       {{kMagic, 0}},
+       0,
+       0,
+       0},
+      {"props for free",
+       0,
+       [] { return PlayerModule::BuyProp(ItemType::PropRevoke, 3, false); },
+       true,
+       0,
+       {{kRevoke, 3}},
+       0,
+       0,
+       1},
+      {"add a prop with its toast",
+       0,
+       [] { return PlayerModule::AddItem(ItemType::PropShuffling, 2); },
+       true,
+       0,
+       {{kShuffling, 2}},
+       1,
+       0,
+       1},
+      {"add another item without a toast",
+       0,
+       [] { return PlayerModule::AddItem(ItemType::WallPaper, 1); },
+       true,
+       0,
+       {{kWallPaper, 1}},
+       0,
+       0,
+       1},
+  };
+  for (const HelperCase& each : cases) {
+    SCOPED_TRACE(each.name);
+    EndClient();
+    writes_.clear();
+    tips_.clear();
+    coinDialogs_ = 0;
+    WriteSave(R"({"ModBag": {"1": {"ID": 1, "Amount": )" + std::to_string(each.coins) + "}}}");
+    ASSERT_NE(StartClientWith({ModuleSlot::Player}), nullptr);
+    EXPECT_EQ(PlayerModule::Coin(), each.coins);
+    Record();
+    EXPECT_EQ(each.call(), each.answer);
+    EXPECT_EQ(PlayerModule::Coin(), each.coinsAfter);
+    for (const auto& [id, amount] : each.propsAfter) {
+      const BagItemInfo* info = Bag().Find(id);
+      EXPECT_EQ(info != nullptr ? info->Amount : -1, amount) << "item " << id;
+    }
+    EXPECT_EQ(tips_.size(), static_cast<std::size_t>(each.toasts));
+    EXPECT_EQ(coinDialogs_, each.coinDialogs);
+    EXPECT_EQ(writes_.size(), each.writes) << "one write per call that changed something";
   }
 }
 
