@@ -107,6 +107,8 @@ TEST_F(DailySignTest, SigningPaysTheNextDayOnceAndSavesTheDayWithTheCoinsInOneWr
     SCOPED_TRACE(each.name);
     EndClient();
     writes_.clear();
+    events_.clear();
+    amountsOnDiskAtEvent_.clear();
     WriteSave(R"({"ModBag": {"1": {"ID": 1, "Amount": 50}}, )" +
               SignSection(each.lastSignTime, each.dayNum).substr(1));
     ASSERT_NE(Start(), nullptr);
@@ -125,6 +127,9 @@ TEST_F(DailySignTest, SigningPaysTheNextDayOnceAndSavesTheDayWithTheCoinsInOneWr
     EXPECT_EQ(SavedAmount(1, writes_[0]), 50 + each.paid);
     EXPECT_EQ(Saved("ModDailySign.DayNum", writes_[0])->OptLong(-1), each.dayAfter);
     EXPECT_EQ(Saved("ModDailySign.LastSignTime", writes_[0])->OptLong(-1), now);
+    // The coin event's listener finds the new amount on disk.
+    ASSERT_EQ(events_.size(), 1U);
+    EXPECT_EQ(amountsOnDiskAtEvent_[0], 50 + each.paid);
   }
 }
 

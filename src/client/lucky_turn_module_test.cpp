@@ -77,6 +77,7 @@ TEST_F(LuckyTurnTest, ARewardGrantsTheSectorTimesTheMultiplierAndResetsItInTheSa
     EndClient();
     writes_.clear();
     events_.clear();
+    amountsOnDiskAtEvent_.clear();
     tips_.clear();
     WriteSave(WheelSave(1000, Multiplier(each.multiplier)));
     ASSERT_NE(Start(), nullptr);
@@ -85,6 +86,10 @@ TEST_F(LuckyTurnTest, ARewardGrantsTheSectorTimesTheMultiplierAndResetsItInTheSa
     EXPECT_EQ(sector != nullptr, each.granted);
     EXPECT_EQ(Coins(), 1000 + each.coins);
     EXPECT_EQ(events_, each.events);
+    // Every listener finds its new amount on disk.
+    ASSERT_EQ(amountsOnDiskAtEvent_.size(), events_.size());
+    for (std::size_t i = 0; i < events_.size(); ++i)
+      EXPECT_EQ(amountsOnDiskAtEvent_[i], events_[i].newAmount) << "event " << i;
     if (!each.granted) {
       EXPECT_TRUE(writes_.empty());
       EXPECT_EQ(Wheel().UpgradeTimes, each.multiplier);
