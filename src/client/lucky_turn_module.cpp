@@ -55,10 +55,10 @@ void LuckyTurnModule::Init(const JsonLiteDB& /*db*/, const JObjectPtr& json, std
       const double upgrade = (*section)[kUpgradeTimes]->OptDouble(1.0);
       TodayTurnTimes = static_cast<int>(std::clamp<std::int64_t>(turns, 0, INT32_MAX));
       // A damaged value must not multiply a reward beyond what upgrades can reach.
-      UpgradeTimes = std::isfinite(upgrade)
-                         ? static_cast<float>(std::clamp(upgrade, 1.0, double{MAX_UPGRADE_VALUE}))
-                         : 1.0f;
-      if (TodayTurnTimes != turns || UpgradeTimes != upgrade)
+      const double multiplier =
+          std::isfinite(upgrade) ? std::clamp(upgrade, 1.0, double{MAX_UPGRADE_VALUE}) : 1.0;
+      UpgradeTimes = static_cast<float>(multiplier);
+      if (TodayTurnTimes != turns || multiplier != upgrade)
         Engine::Log::Error("[LuckyTurnModule] saved spins {} and multiplier {} are read as {} and {}", turns,
                            upgrade, TodayTurnTimes, UpgradeTimes);
     }
