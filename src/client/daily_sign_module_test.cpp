@@ -12,6 +12,7 @@
 #include "client/save_file.h"
 #include "client/testing/reward_test_world.h"
 #include "engine/log.h"
+#include "engine/testing/zone_clock.h"
 #include "foundation/json/j_object.h"
 #include "foundation/tables/json_lite_db.h"
 
@@ -54,6 +55,28 @@ TEST_F(DailySignTest, StatusFollowsTheLocalDayOfTheLastSignIn) {
     module.Init(db, JObject::Parse(SignSection(each.lastSignTime, 3)), [] {});
     EXPECT_EQ(module.DailyStatus(), each.status);
     EXPECT_EQ(module.IsCanSign(), each.status != DailyStatus::AlreadyGet);
+  }
+}
+
+// New York, 2024-11-04 10:00 local time: the day before was 25 hours long (DST ended).
+TEST(DailySignZoneTest, YesterdayIsTheLocalDayBeforeAlsoWhenItWasLongerThan24Hours) {
+  Engine::Testing::ZoneClock zone("America/New_York", 1730732400);
+  Engine::ScopedClockSource scope(zone);
+  const struct {
+    const char* name;
+    std::int64_t lastSignTime;
+    DailyStatus status;
+  } cases[] = {
+      {"today at 00:00:00", 1730696400, DailyStatus::AlreadyGet},
+      {"yesterday at 00:00:00, 25 hours before today", 1730606400, DailyStatus::CanGet},
+      {"the day before yesterday at 23:59:59", 1730606399, DailyStatus::Break},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    DailySignModule module;
+    TavPlugin::Data::JsonLiteDB::JsonLiteDB db;
+    module.Init(db, JObject::Parse(SignSection(each.lastSignTime, 3)), [] {});
+    EXPECT_EQ(module.DailyStatus(), each.status);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/testing/zone_clock.h"
 #include "engine/time/wall_clock.h"
 #include "foundation/json/j_object.h"
 #include "foundation/tables/json_lite_db.h"
@@ -79,6 +80,15 @@ TEST_F(NotificationTest, ADelayReadsAsTheLocalTimeItEndsAt) {
   const Engine::LocalDateTime due = time.ToDateTime();
   EXPECT_EQ((std::vector<int>{due.year, due.month, due.day, due.hour, due.minute, due.second}),
             (std::vector<int>{2024, 3, 10, 0, 34, 56}));
+}
+
+// New York, 2024-03-10 01:00 EST: DST starts at 02:00, so tonight's 20:00 is EDT (UTC-4), not
+// now's offset (UTC-5).
+TEST(NotificationZoneTest, ATimeOfTodayTakesTheZonesOffsetAtThatTime) {
+  Engine::Testing::ZoneClock zone("America/New_York", 1710050400);
+  Engine::ScopedClockSource scope(zone);
+  NotificationTime time{20, -1, -1, 0};
+  EXPECT_EQ(time.ToTimeMillis(), 1710115200000);
 }
 
 TEST_F(NotificationTest, StartUpAndResumeClearAndPauseSchedulesTheRepeatList) {
