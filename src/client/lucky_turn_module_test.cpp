@@ -104,8 +104,10 @@ TEST_F(LuckyTurnTest, ARewardGrantsTheSectorTimesTheMultiplierAndResetsItInTheSa
     for (const int prop : {kRevoke, kMagic, kShuffling})
       EXPECT_EQ(SavedAmount(prop, writes_[0]), each.props == 0 ? -1 : each.props) << "item " << prop;
     EXPECT_EQ(Saved("ModLuckyTurn.UpgradeTimes", writes_[0])->OptDouble(-1), 1.0);
-    // One toast: the coin toast, or the props' toast.
-    EXPECT_EQ(tips_.size(), 1U);
+    // One toast: the coin toast, or the props' toast, with the amount granted.
+    const std::string tip = each.props != 0 ? std::to_string(each.props) + " of each prop"
+                                            : "+" + std::to_string(each.coins) + " coins";
+    EXPECT_EQ(tips_, std::vector<std::string>{tip});
   }
 }
 
@@ -137,7 +139,8 @@ TEST_F(LuckyTurnTest, AnUpgradePaysAndRaisesTheMultiplierInOneWriteOrChangesNoth
     EXPECT_EQ(Wheel().UpgradeTimes, each.after);
     EXPECT_EQ(Coins(), each.coinsAfter);
     EXPECT_EQ(coinDialogs_, each.coinDialogs);
-    EXPECT_EQ(tips_.size(), static_cast<std::size_t>(each.coinDialogs)) << "the too-few-coins toast";
+    EXPECT_EQ(tips_, each.coinDialogs == 0 ? std::vector<std::string>{}
+                                           : std::vector<std::string>{"Not enough coins"});
     if (!each.raised) {
       EXPECT_TRUE(writes_.empty());
       continue;

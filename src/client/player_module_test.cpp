@@ -108,8 +108,8 @@ struct HelperCase {
   std::function<bool()> call;
   bool answer;
   int coinsAfter;
-  std::map<int, int> propsAfter;  // item id: amount; -1 for no entry
-  int toasts;
+  std::map<int, int> amountsAfter;  // item id: amount; -1 for no entry
+  std::vector<std::string> tips;
   int coinDialogs;
   std::size_t writes;
 };
@@ -121,71 +121,50 @@ TEST_F(PlayerHelperTest, CoinAndPropHelpersGoThroughTheBag) {
   constexpr int kMagic = 3;
   constexpr int kShuffling = 4;
   constexpr int kWallPaper = 101;
+  using Tips = std::vector<std::string>;
+  const auto addCoin = [](int coin, bool isTip) {
+    return [=] { return PlayerModule::AddCoin(coin, isTip); };
+  };
+  const auto useCoin = [](int coin) { return [=] { return PlayerModule::UseCoin(coin); }; };
+  const auto buyProp = [](ItemType type, int num, bool isCost) {
+    return [=] { return PlayerModule::BuyProp(type, num, isCost); };
+  };
+  const auto addItem = [](ItemType type, int num) {
+    return [=] { return PlayerModule::AddItem(type, num); };
+  };
   const HelperCase cases[] = {
-      {"add coins with the toast",
-       100,
-       [] { return PlayerModule::AddCoin(50, true); },
-       true,
-       150,
-       {},
-       1,
-       0,
-       1},
-      {"add coins quietly", 100, [] { return PlayerModule::AddCoin(50, false); }, true, 150, {}, 0, 0, 1},
-      {"a refused change shows no toast",
-       100,
-       [] { return PlayerModule::AddCoin(-500, true); },
-       false,
-       100,
-       {},
-       0,
-       0,
-       0},
-      {"use coins", 100, [] { return PlayerModule::UseCoin(100); }, true, 0, {}, 0, 0, 1},
-      {"use more coins than owned", 99, [] { return PlayerModule::UseCoin(100); }, false, 99, {}, 1, 1, 0},
-      {"buy props",
-       250,
-       [] { return PlayerModule::BuyProp(ItemType::PropMagic, 2, true); },
-       true,
-       50,
-       {{kMagic, 2}},
-       0,
-       0,
-       1},
+      {"add coins with the toast", 100, addCoin(50, true), true, 150, {}, Tips{"+50 coins"}, 0, 1},
+      {"add coins quietly", 100, addCoin(50, false), true, 150, {}, Tips{}, 0, 1},
+      {"a refused change shows no toast", 100, addCoin(-500, true), false, 100, {}, Tips{}, 0, 0},
+      {"use coins", 100, useCoin(100), true, 0, {}, Tips{}, 0, 1},
+      {"use more coins than owned", 99, useCoin(100), false, 99, {}, Tips{"Not enough coins"}, 1, 0},
+      {"buy props", 250, buyProp(ItemType::PropMagic, 2, true), true, 50, {{kMagic, 2}}, Tips{}, 0, 1},
       {"buy props without the coins",
        199,
-       [] { return PlayerModule::BuyProp(ItemType::PropMagic, 2, true); },
+       buyProp(ItemType::PropMagic, 2, true),
        false,
        199,
        {{kMagic, 0}},
-       0,
+       Tips{},
        0,
        0},
-      {"props for free",
-       0,
-       [] { return PlayerModule::BuyProp(ItemType::PropRevoke, 3, false); },
-       true,
-       0,
-       {{kRevoke, 3}},
-       0,
-       0,
-       1},
+      {"props for free", 0, buyProp(ItemType::PropRevoke, 3, false), true, 0, {{kRevoke, 3}}, Tips{}, 0, 1},
       {"add a prop with its toast",
        0,
-       [] { return PlayerModule::AddItem(ItemType::PropShuffling, 2); },
+       addItem(ItemType::PropShuffling, 2),
        true,
        0,
        {{kShuffling, 2}},
-       1,
+       Tips{"+2 shuffle"},
        0,
        1},
       {"add another item without a toast",
        0,
-       [] { return PlayerModule::AddItem(ItemType::WallPaper, 1); },
+       addItem(ItemType::WallPaper, 1),
        true,
        0,
        {{kWallPaper, 1}},
-       0,
+       Tips{},
        0,
        1},
   };
@@ -201,11 +180,11 @@ TEST_F(PlayerHelperTest, CoinAndPropHelpersGoThroughTheBag) {
     Record();
     EXPECT_EQ(each.call(), each.answer);
     EXPECT_EQ(PlayerModule::Coin(), each.coinsAfter);
-    for (const auto& [id, amount] : each.propsAfter) {
+    for (const auto& [id, amount] : each.amountsAfter) {
       const BagItemInfo* info = Bag().Find(id);
       EXPECT_EQ(info != nullptr ? info->Amount : -1, amount) << "item " << id;
     }
-    EXPECT_EQ(tips_.size(), static_cast<std::size_t>(each.toasts));
+    EXPECT_EQ(tips_, each.tips);
     EXPECT_EQ(coinDialogs_, each.coinDialogs);
     EXPECT_EQ(writes_.size(), each.writes) << "one write per call that changed something";
   }

@@ -2,7 +2,7 @@
 // What the tests of the modules that pay with the bag share (sign-in, wheel, the player's
 // helpers): the bag's test world with the modules a test names in the client (and, for the new
 // day, the game module on a timer utility), a pinned time zone of UTC+8, local stamps by date,
-// and a recorder of the toasts and the coin dialog.
+// the toasts' texts, and a recorder of the toasts and the coin dialog.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@
 #include "client/testing/bag_test_world.h"
 #include "engine/object/scene_object.h"
 #include "engine/time/wall_clock.h"
+#include "foundation/localization/localized_dict.h"
 #include "foundation/util/utility.h"
 
 namespace GameClient::Testing {
@@ -33,8 +34,19 @@ class RewardTestWorld : public BagTestWorld {
     links.openCoinDialog = [this] { ++coinDialogs_; };
     ClientUi::SetLinks(std::move(links));
     NoLegacyCounters();
+    // The toasts' texts, so that a toast shows its amount.
+    WriteResource("Texts.json", R"({"UI_PLAYERMODULE_ADDCOIN": "+{0} coins",)"
+                                R"( "UI_LICKYTURNDIALOG_GETREWARD": "{0} of each prop",)"
+                                R"( "UI_LUCKYTURNUPGRADEDIALOG_BTNOK": "Not enough coins",)"
+                                R"( "UI_LUCKEYDIALOG_ONUISHOWARGS_1": "+{0} undo",)"
+                                R"( "UI_LUCKEYDIALOG_ONUISHOWARGS_2": "+{0} magic",)"
+                                R"( "UI_LUCKEYDIALOG_ONUISHOWARGS_3": "+{0} shuffle"})");
+    TavLocalization::LocalizedDict::Ins().Load("Texts");
   }
-  ~RewardTestWorld() override { ClientUi::SetLinks({}); }
+  ~RewardTestWorld() override {
+    TavLocalization::LocalizedDict::Ins().UnLoad();
+    ClientUi::SetLinks({});
+  }
 
   // The Unix second of a local date and time (in the pinned zone).
   static std::int64_t Local(int year, int month, int day, int hour, int minute, int second) {
