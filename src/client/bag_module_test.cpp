@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <map>
@@ -13,9 +14,11 @@
 
 #include "client/client_ui.h"
 #include "client/item_module.h"
+#include "client/reward_item_info.h"
 #include "client/testing/bag_test_world.h"
 #include "engine/log.h"
 #include "engine/platform/data_folder_lock.h"
+#include "foundation/json/j_array.h"
 #include "foundation/json/j_object.h"
 #include "foundation/localization/localized_util.h"
 #include "foundation/storage/player_prefs_aes.h"
@@ -267,6 +270,24 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({"2":{"ID":2,"Amount":3}})", "has no integer ID and Amount", true}),
     [](const testing::TestParamInfo<LoadCase>& param) { return std::string(param.param.name); });
 
+TEST_F(BagTestWorld, AnEntryWithoutItsFieldsIsNeverSavedOverWhenNoCopyCanBeKept) {
+  NoLegacyCounters();
+  // A folder where the copy has to go.
+  std::filesystem::create_directories(SavePath("SaveData.bad"));
+  const std::string file = R"({"ModBag": {"1": {"ID": 1, "Amount": 40}, "2": {"Amount": 3}}})";
+  WriteSave(file);
+  Client* client = StartClient();
+  ASSERT_NE(client, nullptr);
+  EXPECT_TRUE(client->SaveDataDamaged());
+  EXPECT_EQ(client->DamagedSaveKeptAs(), "");
+  EXPECT_EQ(Bag().Coin()->Amount, 40);
+  // The change holds in memory; its save is refused.
+  EXPECT_TRUE(Bag().AddCoin(5, false));
+  EXPECT_TRUE(client->LastError());
+  EXPECT_FALSE(client->Save());
+  EXPECT_EQ(SaveText(), file);
+}
+
 TEST_F(BagTestWorld, AFreshInstallStartsWithTheOldDefaultsOnDiskAndTheCountersZeroed) {
   Client* client = StartClient();
   ASSERT_NE(client, nullptr);
@@ -362,6 +383,29 @@ TEST_F(BagTestWorld, LooksItemsUpByIdAndType) {
   items[102]->SetAmount(0);
   EXPECT_EQ(Bag().Find(102), nullptr);
   EXPECT_EQ(Bag().AcquireItemInfo(555), nullptr);
+}
+
+TEST_F(BagTestWorld, AServersRewardListSetsEachAmountInOneWrite) {
+  NoLegacyCounters();
+  WriteSave(R"({"ModBag": {"1": {"ID": 1, "Amount": 10}}})");
+  ASSERT_NE(StartClient(), nullptr);
+  Record();
+  Engine::LogCapture log;
+  const auto rewards =
+      TavPlugin::Data::Json::JArray::Parse(R"([[1, 70], [3, 9, "extra"], "x", [999, 1], [4]])");
+  Bag().ApplyItemAmount(rewards, nullptr);
+
+  EXPECT_EQ(events_, (std::vector<AmountEvent>{{kCoin, 10, 70}, {kMagic, 0, 9}}));
+  ASSERT_EQ(writes_.size(), 1U);
+  EXPECT_EQ(SavedAmount(kCoin, writes_[0]), 70);
+  EXPECT_EQ(SavedAmount(kMagic, writes_[0]), 9);
+  EXPECT_TRUE(log.Contains("names no item"));
+  EXPECT_TRUE(log.Contains("has no integer amount"));
+  EXPECT_EQ(Bag().Find(4), nullptr);
+
+  const std::vector<RewardItemInfo> granted = {RewardItemInfo(kCoin, 70), RewardItemInfo(kMagic, 2)};
+  EXPECT_EQ(RewardItemInfo::EncodeListParam(granted)->ToString(), "[[1,70],[3,2]]");
+  EXPECT_EQ(granted[1].NowAmount(), 9);
 }
 
 TEST_F(BagTestWorld, WithoutAGoldRowCoinsAnswerNoInsteadOfFailing) {

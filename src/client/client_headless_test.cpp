@@ -63,7 +63,8 @@ TEST_F(ClientHeadlessTest, TheFifteenModulesStartThroughTheFrameLoopAndSave) {
 
   ASSERT_TRUE(client->SaveData());
   const auto saved = TavPlugin::Data::Json::JObject::Parse(SaveText());
-  EXPECT_EQ(saved->Keys(), (std::vector<std::string>{"ModGame", "ModDailySign", "ModLuckyTurn", "ModBag"}));
+  EXPECT_EQ(saved->Keys(),
+            (std::vector<std::string>{"ModGame", "ModDailySign", "ModLuckyTurn", "ModBag", "ModWallPaper"}));
   // Never signed in, never spun.
   EXPECT_EQ((*saved)["ModDailySign"]->ToString(), R"({"LastSignTime":0,"DayNum":0})");
   EXPECT_EQ((*saved)["ModLuckyTurn"]->ToString(),

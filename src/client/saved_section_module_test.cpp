@@ -6,7 +6,6 @@
 
 #include "client/notification_module.h"
 #include "client/player_module.h"
-#include "client/wall_paper_module.h"
 #include "client/word_filter_module.h"
 #include "foundation/json/j_object.h"
 
@@ -26,14 +25,13 @@ std::function<std::unique_ptr<BaseModule>()> Make() {
 }
 
 const StubCase kStubs[] = {
-    {"ModWallPaper", Make<WallPaperModule>()},
     {"", Make<NotificationModule>()},
     {"", Make<WordFilterModule>()},
     {"", Make<PlayerModule>()},
 };
 
 TEST(ModulesStillToCome, GiveBackTheSectionTheyWereHandedAndCallBackAtOnce) {
-  const auto save = JObject::Parse(R"({"ModWallPaper": {"c": "x"}})");
+  const auto save = JObject::Parse(R"({"ModBag": {"1": 500}})");
   const TavPlugin::Data::JsonLiteDB::JsonLiteDB db;
   for (const StubCase& stub : kStubs) {
     SCOPED_TRACE(stub.key);
