@@ -107,6 +107,11 @@ const SignItemData* DailySignModule::Sign(bool isAdSign) {
     Engine::Log::Error("[DailySignModule] no bag: the day is not signed");
     return nullptr;
   }
+  // A day signed without its coins would be lost for good.
+  if (row->ItemType == SignItemType::Coin && bag->Coin() == nullptr) {
+    Engine::Log::Error("[DailySignModule] the bag holds no coins: the day is not signed");
+    return nullptr;
+  }
   BagModule::Batch batch(*bag);
   batch.SaveEvenIfUnchanged();
   LastSignTime = SUtility::Stamp_NowDateTime();

@@ -72,7 +72,7 @@ class DailySignModule final : public BaseModule {
   // Signs the next day: runs CheckSign, then pays the row's coins (doubled with isAdSign, no
   // toast) and moves the stamp and the day on, all in one save. Null, changing and paying
   // nothing, when today is signed already (a video that ends after a plain sign-in), when there
-  // is no next row, or without a bag.
+  // is no next row, or without a bag or its coins.
   const SignItemData* Sign(bool isAdSign);
   // DayNum 0. Nothing calls it: a missed day keeps the cycle going.
   void BreakSign() { DayNum = 0; }

@@ -199,20 +199,36 @@ TEST_F(DailySignTest, TheSeventhDaySignedBeforeMidnightLetsTheDialogSignDayOneAf
   EXPECT_EQ(Coins(), before + 700 + 100);
 }
 
-TEST_F(DailySignTest, WithoutABagNothingIsSigned) {
-  // A client of the event bus and the sign-in only.
-  ClientModuleFactories factories;
-  factories.Set(ModuleSlot::Event, ClientModuleFactories::Defaults().Get(ModuleSlot::Event));
-  factories.Set(ModuleSlot::Sign, ClientModuleFactories::Defaults().Get(ModuleSlot::Sign));
-  bool finished = false;
-  Client* client = Client::Create(factories);
-  client->Init([&](std::exception_ptr) { finished = true; });
-  ASSERT_TRUE(StepUntil([&] { return finished; }));
-  Engine::LogCapture log;
-  EXPECT_EQ(client->Sign()->Sign(false), nullptr);
-  EXPECT_EQ(client->Sign()->DayNum, 0);
-  EXPECT_EQ(client->Sign()->DailyStatus(), DailyStatus::CanGet);
-  EXPECT_TRUE(log.Contains("[DailySignModule]"));
+TEST_F(DailySignTest, WithoutABagOrItsCoinsNothingIsSigned) {
+  {
+    SCOPED_TRACE("no bag");
+    // A client of the event bus and the sign-in only.
+    ClientModuleFactories factories;
+    factories.Set(ModuleSlot::Event, ClientModuleFactories::Defaults().Get(ModuleSlot::Event));
+    factories.Set(ModuleSlot::Sign, ClientModuleFactories::Defaults().Get(ModuleSlot::Sign));
+    bool finished = false;
+    Client* client = Client::Create(factories);
+    client->Init([&](std::exception_ptr) { finished = true; });
+    ASSERT_TRUE(StepUntil([&] { return finished; }));
+    Engine::LogCapture log;
+    EXPECT_EQ(client->Sign()->Sign(false), nullptr);
+    EXPECT_EQ(client->Sign()->DayNum, 0);
+    EXPECT_EQ(client->Sign()->DailyStatus(), DailyStatus::CanGet);
+    EXPECT_TRUE(log.Contains("[DailySignModule]"));
+    EndClient();
+  }
+  {
+    SCOPED_TRACE("no Gold row");
+    UseTables(R"("Item": {"Columes": ["ID", "ItemType"], "Values": [[3, 3]]})");
+    ASSERT_NE(Start(), nullptr);
+    Record();
+    Engine::LogCapture log;
+    EXPECT_EQ(Sign().Sign(false), nullptr);
+    EXPECT_EQ(Sign().DayNum, 0);
+    EXPECT_EQ(Sign().DailyStatus(), DailyStatus::CanGet);
+    EXPECT_TRUE(writes_.empty());
+    EXPECT_TRUE(log.Contains("[DailySignModule]"));
+  }
 }
 
 // A child process (forked where it stands, so it writes this test's save folder) signs and is

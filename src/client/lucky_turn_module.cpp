@@ -103,6 +103,11 @@ const LuckyTurnItemData* LuckyTurnModule::GetReward(int index) {
     return nullptr;
   }
   const LuckyTurnItemData& sector = arrTurnData()[static_cast<std::size_t>(index)];
+  // The spin's multiplier stays for a reward that can be paid.
+  if (sector.CurrencyType == CurrencyType::Coin && bag->Coin() == nullptr) {
+    Engine::Log::Error("[LuckyTurnModule] the bag holds no coins: nothing is granted");
+    return nullptr;
+  }
   const int amount = RewardAmount(index);
   {
     BagModule::Batch batch(*bag);

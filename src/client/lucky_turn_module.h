@@ -66,8 +66,8 @@ class LuckyTurnModule final : public BaseModule {
   void Turn();
   // Grants the sector at index, its Count times the multiplier (truncated), and puts the
   // multiplier back to 1, in one save: coins with the coin toast, or that many of each prop
-  // (magic, revoke, shuffling) with one toast. Null, granting nothing, outside 0..5 or without a
-  // bag.
+  // (magic, revoke, shuffling) with one toast. Null, granting nothing and keeping the multiplier,
+  // outside 0..5, without a bag, or for coins without the bag's coins.
   const LuckyTurnItemData* GetReward(int index);
   // The amount GetReward would grant for the sector now; 0 outside 0..5.
   int RewardAmount(int index) const;

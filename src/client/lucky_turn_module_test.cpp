@@ -111,6 +111,19 @@ TEST_F(LuckyTurnTest, ARewardGrantsTheSectorTimesTheMultiplierAndResetsItInTheSa
   }
 }
 
+TEST_F(LuckyTurnTest, WithoutTheBagsCoinsACoinSectorGrantsNothingAndKeepsTheMultiplier) {
+  UseTables(R"("Item": {"Columes": ["ID", "ItemType"], "Values": [[3, 3]]})");
+  WriteSave(R"({"ModLuckyTurn": )" + Multiplier(2.0f) + "}");
+  ASSERT_NE(Start(), nullptr);
+  Record();
+  Engine::LogCapture log;
+  EXPECT_EQ(Wheel().GetReward(0), nullptr);
+  EXPECT_EQ(Wheel().UpgradeTimes, 2.0f);
+  EXPECT_TRUE(writes_.empty());
+  EXPECT_TRUE(tips_.empty());
+  EXPECT_TRUE(log.Contains("[LuckyTurnModule]"));
+}
+
 TEST_F(LuckyTurnTest, AnUpgradePaysAndRaisesTheMultiplierInOneWriteOrChangesNothing) {
   const struct {
     const char* name;
