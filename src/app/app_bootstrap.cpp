@@ -1,5 +1,6 @@
 #include "app/app_bootstrap.h"
 
+#include <cstdint>
 #include <string>
 
 #include "app/level_flow.h"
@@ -8,6 +9,8 @@
 #include "client/client.h"
 #include "client/client_ui.h"
 #include "client/game_module.h"
+#include "client/notification_module.h"
+#include "client/player_module.h"
 #include "engine/audio/audio_components.h"
 #include "engine/engine_components.h"
 #include "engine/log.h"
@@ -99,9 +102,9 @@ GameClient::Client* StartClient(std::function<void(std::exception_ptr)> onDone) 
     if (onDone) onDone(error);
   });
   // Init made the modules; the game module must know the board before anything loads a level.
+  LinkNativeSide(*client);
   if (GameClient::GameModule* game = client->Game()) {
     LinkMatchGame(*game);
-    LinkNativeSide(*client);
   } else {
     Engine::Log::Error("[App] the client has no game module: levels cannot be played");
   }
@@ -122,16 +125,37 @@ void LinkMatchGame(GameClient::GameModule& module) {
 }
 
 void LinkNativeSide(GameClient::Client& client) {
-  GameClient::GameModule* game = client.Game();
-  if (game == nullptr) return;
-  GameClient::GameModule::Links links = game->GetLinks();
-  // The module honours the vibration setting before it calls this.
-  links.vibrate = [owner = Engine::Handle<GameClient::Client>(&client)](int duration, int amplitude) {
+  // The native module of this client while it lives: the links outlive neither safely.
+  const auto native = [owner = Engine::Handle<GameClient::Client>(&client)]() -> GameClient::NativeModule* {
     const GameClient::Client* alive = owner.Get();
-    GameClient::NativeModule* native = alive != nullptr ? alive->Native() : nullptr;
-    if (native != nullptr) native->Vibrator(duration, amplitude);
+    return alive != nullptr ? alive->Native() : nullptr;
   };
-  game->SetLinks(std::move(links));
+  // The modules honour the vibration setting before they call this.
+  const auto vibrate = [native](int duration, int amplitude) {
+    if (GameClient::NativeModule* module = native()) module->Vibrator(duration, amplitude);
+  };
+  if (GameClient::GameModule* game = client.Game()) {
+    GameClient::GameModule::Links links = game->GetLinks();
+    links.vibrate = vibrate;
+    game->SetLinks(std::move(links));
+  }
+  if (GameClient::PlayerModule* player = client.Player()) {
+    GameClient::PlayerModule::Links links = player->GetLinks();
+    links.vibrate = vibrate;
+    player->SetLinks(std::move(links));
+  }
+  if (GameClient::NotificationModule* notification = client.Notification()) {
+    GameClient::NotificationModule::Links links = notification->GetLinks();
+    links.localNotification = [native](const std::string& title, const std::string& message,
+                                       std::int64_t timeMillis, bool isRepeatDay) {
+      if (GameClient::NativeModule* module = native())
+        module->LocalNotification(title, message, timeMillis, isRepeatDay);
+    };
+    links.cleanNotification = [native] {
+      if (GameClient::NativeModule* module = native()) module->CleanNotification();
+    };
+    notification->SetLinks(std::move(links));
+  }
 }
 
 LevelFlow* StartLevels(GameClient::Client& client) {

@@ -63,7 +63,12 @@ TEST_F(ClientHeadlessTest, TheFifteenModulesStartThroughTheFrameLoopAndSave) {
 
   ASSERT_TRUE(client->SaveData());
   const auto saved = TavPlugin::Data::Json::JObject::Parse(SaveText());
-  EXPECT_EQ(saved->Keys(), (std::vector<std::string>{"ModGame", "ModBag", "ModWallPaper"}));
+  EXPECT_EQ(saved->Keys(),
+            (std::vector<std::string>{"ModGame", "ModDailySign", "ModLuckyTurn", "ModBag", "ModWallPaper"}));
+  // Never signed in, never spun.
+  EXPECT_EQ((*saved)["ModDailySign"]->ToString(), R"({"LastSignTime":0,"DayNum":0})");
+  EXPECT_EQ((*saved)["ModLuckyTurn"]->ToString(),
+            R"({"TodayTurnTimes":0,"LastTurnTime":0,"UpgradeTimes":1.0})");
   // The coins as saved; the props from the counters of older versions, which a fresh folder
   // has at their defaults.
   EXPECT_EQ(
