@@ -23,7 +23,7 @@
 #include "game/game_manager.h"
 #include "game/game_module_links.h"
 #include "services/client_modules.h"
-#include "services/native/native_module.h"
+#include "services/link_client.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/audio/ui_audio_components.h"
 #include "ui/screen/screen_components.h"
@@ -79,16 +79,7 @@ void LinkMatchGame(GameClient::GameModule& module) {
 }
 
 void LinkNativeSide(GameClient::Client& client) {
-  GameClient::GameModule* game = client.Game();
-  if (game == nullptr) return;
-  GameClient::GameModule::Links links = game->GetLinks();
-  // The module honours the vibration setting before it calls this.
-  links.vibrate = [owner = Engine::Handle<GameClient::Client>(&client)](int duration, int amplitude) {
-    const GameClient::Client* alive = owner.Get();
-    GameClient::NativeModule* native = alive != nullptr ? alive->Native() : nullptr;
-    if (native != nullptr) native->Vibrator(duration, amplitude);
-  };
-  game->SetLinks(std::move(links));
+  GameClient::Services::LinkClient(client);
 }
 
 LevelFlow* StartLevels(GameClient::Client& client) {

@@ -38,8 +38,9 @@ int OnMenuLoadWithoutClient(Engine::Runtime& runtime, std::function<void()> star
 // AudioManager's effect player and reports wins, losses and triples to the client's game module.
 void LinkMatchGame(GameClient::GameModule& module);
 
-// The game module's calls to the phone go to this client's native module: a tap on a match
-// object vibrates (GameModule::Vibration, while "SettingVibration" is on).
+// The client's calls to the phone go to this client's service modules (Services::LinkClient):
+// the statistics events to the native side, the level-pass interstitial to the advert module,
+// and a tap on a match object vibrates (GameModule::Vibration, while "SettingVibration" is on).
 void LinkNativeSide(GameClient::Client& client);
 
 // Once the client is ready: puts the stand-ins for the screens beside it (the LevelFlow, which
