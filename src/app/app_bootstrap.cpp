@@ -6,6 +6,7 @@
 #include "app/scene_classes.h"
 #include "app/star_timer.h"
 #include "client/client.h"
+#include "client/count_fps.h"
 #include "client/game_module.h"
 #include "engine/audio/audio_components.h"
 #include "engine/engine_components.h"
@@ -38,6 +39,7 @@ void RegisterComponents() {
   Engine::RegisterAudioComponents(registry);
   TavPlugin::Localization::RegisterLocalizationComponents(registry);
   RegisterSceneClasses(registry);
+  registry.Register<GameClient::CountFPS>();
   Game::RegisterGameComponents(registry);
   RegisterUiAudioComponents(registry);
   TavUI::RegisterScreenComponents(registry);
