@@ -158,25 +158,19 @@ void AdsModule::PlayVideo(std::function<void()> finishCb, const std::string& pla
     ClientUi::Tip(LocalizedUtil::T("UTILITY_ADSSHOWVIDEO_2"));
     return;
   }
-  // The native side's ids answer once; the flag keeps a second finish from paying again even
-  // where an answer reaches the module another way.
-  auto paid = std::make_shared<bool>(false);
   ShowVideo(
       placement,
       [startCb = std::move(startCb)](const JObjectPtr&) {
         if (startCb) startCb();
       },
       // The host, not this module: the answer may come after the client that made it is gone.
-      [host = host_, paid, finishCb = std::move(finishCb)](const JObjectPtr& answer) {
-        if (*paid) {
-          Engine::Log::Warning("[AdModule] a second finish answer of one video: no second reward");
-          return;
-        }
+      // A repeated finish answer finds its id already answered (NativeDelegate) and pays
+      // nothing more.
+      [host = host_, finishCb = std::move(finishCb)](const JObjectPtr& answer) {
         if (!StatusIsTrue(answer)) {
           ClientUi::Tip(LocalizedUtil::T("UTILITY_ADSSHOWVIDEO_1"));
           return;
         }
-        *paid = true;
         if (finishCb) finishCb();
         const ClientConfig* config = host.config ? host.config() : nullptr;
         if (config != nullptr && config->Reward_IS_Switch == 1) ResetInterCounters(host);
