@@ -15,6 +15,9 @@
 #include "client/game_module_test_fixture.h"
 #include "client/stat_event.h"
 #include "engine/log.h"
+#include "engine/object/rect_transform.h"
+#include "engine/object/scene_object.h"
+#include "engine/platform/platform_screen.h"
 #include "foundation/localization/localized_util.h"
 #include "foundation/storage/player_prefs_aes.h"
 #include "platform/desktop/desktop_native_side.h"
@@ -343,6 +346,39 @@ TEST_F(AdsModuleTest, ReturnFromPauseShowsAnInterstitialAfterTheSleepTime) {
     }
     ASSERT_TRUE(AnswersDelivered());
   }
+}
+
+TEST_F(AdsModuleTest, PlacedAdvertsGoWithTheirCornersAndANullRectCallsNothing) {
+  Engine::Screen::SetSize(720, 1280);
+  Engine::SceneObject* whole = Engine::SceneObject::Create("Whole", Engine::TransformKind::Rect);
+  Engine::RectTransform* rect = whole->GetRectTransform();
+  ASSERT_NE(rect, nullptr);
+  rect->SetSizeDelta({720.0f, 1280.0f});
+  rect->SetPosition({360.0f, 640.0f, 0.0f});  // the pivot, in the middle: the screen's pixels
+  ads_.ShowNative(rect, nullptr, "");
+  ads_.ShowFloat(rect, nullptr, "float");
+  ads_.ShowBox(rect, nullptr, "box");
+  ads_.HideBox();
+  EXPECT_EQ(std::vector<AdvertCall>(phone_->AdvertCalls().end() - 4, phone_->AdvertCalls().end()),
+            (std::vector<AdvertCall>{{"showNativeAds", "", "0|0|1|1"},
+                                     {"showFloatAds", "float", "0|0|1|1"},
+                                     {"showBoxAds", "box", "0|0|1|1"},
+                                     {"hideBoxAds", "", ""}}));
+
+  const std::size_t before = phone_->AdvertCalls().size();
+  const struct {
+    void (AdsModule::*show)(const Engine::RectTransform*, const Engine::Camera*, const std::string&);
+    const char* line;
+  } cases[] = {{&AdsModule::ShowNative, "[AdModule]:ShowNative Rect is NULL"},
+               {&AdsModule::ShowFloat, "[AdModule]:ShowFloat Rect is NULL"},
+               {&AdsModule::ShowBox, "[AdModule]:ShowBox Rect is NULL"}};
+  for (const auto& each : cases) {
+    Engine::LogCapture log;
+    (ads_.*each.show)(nullptr, nullptr, "");
+    EXPECT_TRUE(log.Contains(each.line)) << each.line;
+  }
+  EXPECT_EQ(phone_->AdvertCalls().size(), before);
+  Engine::Screen::Reset();
 }
 
 TEST_F(AdsModuleTest, TheTimerUtilityHandsTheResumeToTheRule) {
