@@ -24,7 +24,6 @@
 #include "game/game_manager.h"
 #include "game/game_module_links.h"
 #include "services/client_modules.h"
-#include "services/game_service_start.h"
 #include "services/link_client.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/audio/ui_audio_components.h"
@@ -57,13 +56,7 @@ GameClient::Client* StartClient(std::function<void(std::exception_ptr)> onDone) 
     Engine::Log::Error("[App] the client could not be created");
     return nullptr;
   }
-  // The game-service client starts once the client is up: it reports the device id and the
-  // build, which the modules know only then.
-  client->Init([onDone = std::move(onDone)](std::exception_ptr error) {
-    GameClient::Client* started = GameClient::Client::Ins();
-    if (started != nullptr && started->Inited()) GameClient::Services::StartGameService(*started);
-    if (onDone) onDone(error);
-  });
+  client->Init(std::move(onDone));
   // Init made the modules; the game module must know the board before anything loads a level.
   if (GameClient::GameModule* game = client->Game()) {
     LinkMatchGame(*game);

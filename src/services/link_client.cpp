@@ -10,6 +10,7 @@
 #include "engine/object/handle.h"
 #include "services/ads/ads_module.h"
 #include "services/analytics/analytcs_module.h"
+#include "services/game_service_start.h"
 #include "services/native/native_module.h"
 
 namespace GameClient::Services {
@@ -32,6 +33,9 @@ void LinkClient(Client& client) {
     AnalytcsModule* analytcs = alive != nullptr ? alive->Analytcs() : nullptr;
     if (analytcs != nullptr) analytcs->Event(id, "", params);
   });
+
+  // The statistics module starts the game-service client from its Init, which runs after this.
+  LinkGameService(client);
 
   GameModule* game = client.Game();
   if (game == nullptr) return;
