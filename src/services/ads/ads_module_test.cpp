@@ -17,7 +17,12 @@
 #include "engine/log.h"
 #include "engine/object/rect_transform.h"
 #include "engine/object/scene_object.h"
+#include "engine/platform/platform.h"
 #include "engine/platform/platform_screen.h"
+#include "engine/resources/resources.h"
+#include "foundation/localization/l_string.h"
+#include "foundation/localization/localization.h"
+#include "foundation/localization/localized_dict.h"
 #include "foundation/localization/localized_util.h"
 #include "foundation/storage/player_prefs_aes.h"
 #include "platform/desktop/desktop_native_side.h"
@@ -237,6 +242,31 @@ TEST_F(AdsModuleTest, RewardedVideoPaysOncePerFinishedVideo) {
       EXPECT_EQ(module_->LastShowInterAdsTime(), lastBefore);
     }
   }
+}
+
+TEST_F(AdsModuleTest, TheVideoToastsShipInEveryLanguage) {
+  using TavPlugin::Localization::LanguageEnum;
+  using TavPlugin::Localization::Localization;
+  Engine::Application::SetResourcesFolder(GAME_RESOURCES_DIR);
+  for (const LanguageEnum language : {LanguageEnum::zh, LanguageEnum::zht, LanguageEnum::en}) {
+    Localization::SetLanguage(language);
+    TavLocalization::LocalizedDict::Ins().UnLoad();
+    TavLocalization::LString::Load_ScriptText();
+    tips_.clear();
+    for (const char* script : {R"({"VideoReady": false})", R"({"VideoReady": true, "Video": "cancelled"})"}) {
+      Script(script);
+      ads_.PlayVideo([] {}, "", {});
+      ASSERT_TRUE(AnswersDelivered());
+    }
+    ASSERT_EQ(tips_.size(), 2u);
+    EXPECT_NE(tips_[0], "UTILITY_ADSSHOWVIDEO_2");
+    EXPECT_NE(tips_[1], "UTILITY_ADSSHOWVIDEO_1");
+    EXPECT_NE(tips_[0], tips_[1]);
+  }
+  TavLocalization::LocalizedDict::Ins().UnLoad();
+  Localization::SetLanguage(LanguageEnum::unkonwn);
+  Engine::Resources::UnloadAll();
+  Engine::Application::SetResourcesFolder({});
 }
 
 TEST_F(AdsModuleTest, AWatchedVideoPostponesTheNextInterstitialOnlyWithTheRewardSwitch) {
