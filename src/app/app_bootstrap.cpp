@@ -8,6 +8,7 @@
 #include "app/star_timer.h"
 #include "client/client.h"
 #include "client/client_ui.h"
+#include "client/count_fps.h"
 #include "client/game_module.h"
 #include "client/notification_module.h"
 #include "client/player_module.h"
@@ -33,7 +34,7 @@
 #include "game/game_module_links.h"
 #include "screens/screen_registration.h"
 #include "services/client_modules.h"
-#include "services/game_service_start.h"
+#include "services/link_client.h"
 #include "services/native/native_module.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/audio/ui_audio_components.h"
@@ -57,6 +58,7 @@ void RegisterComponents() {
   TavPlugin::Localization::RegisterLocalizationComponents(registry);
   DovelUtility::RegisterSceneUtilityComponents(registry);
   RegisterSceneClasses(registry);
+  registry.Register<GameClient::CountFPS>();
   Game::RegisterGameComponents(registry);
   RegisterUiAudioComponents(registry);
   Engine::RegisterUiComponents();
@@ -94,13 +96,7 @@ GameClient::Client* StartClient(std::function<void(std::exception_ptr)> onDone) 
     Engine::Log::Error("[App] the client could not be created");
     return nullptr;
   }
-  // The game-service client starts once the client is up: it reports the device id and the
-  // build, which the modules know only then.
-  client->Init([onDone = std::move(onDone)](std::exception_ptr error) {
-    GameClient::Client* started = GameClient::Client::Ins();
-    if (started != nullptr && started->Inited()) GameClient::Services::StartGameService(*started);
-    if (onDone) onDone(error);
-  });
+  client->Init(std::move(onDone));
   // Init made the modules; the game module must know the board before anything loads a level.
   LinkNativeSide(*client);
   if (GameClient::GameModule* game = client->Game()) {
@@ -125,6 +121,7 @@ void LinkMatchGame(GameClient::GameModule& module) {
 }
 
 void LinkNativeSide(GameClient::Client& client) {
+  GameClient::Services::LinkClient(client);
   // The native module of this client while it lives: the links outlive neither safely.
   const auto native = [owner = Engine::Handle<GameClient::Client>(&client)]() -> GameClient::NativeModule* {
     const GameClient::Client* alive = owner.Get();
@@ -134,11 +131,6 @@ void LinkNativeSide(GameClient::Client& client) {
   const auto vibrate = [native](int duration, int amplitude) {
     if (GameClient::NativeModule* module = native()) module->Vibrator(duration, amplitude);
   };
-  if (GameClient::GameModule* game = client.Game()) {
-    GameClient::GameModule::Links links = game->GetLinks();
-    links.vibrate = vibrate;
-    game->SetLinks(std::move(links));
-  }
   if (GameClient::PlayerModule* player = client.Player()) {
     GameClient::PlayerModule::Links links = player->GetLinks();
     links.vibrate = vibrate;
