@@ -33,11 +33,7 @@ class UpdateChainKillTest : public UpdateTest {
     for (const char* name : kNames)
       old[name] = {1, Contents(name, 1)};
     Install(1, old);
-    ScriptChecks({Answer(2, 2, Offered()), Answer(0, 2, {})});
-    {
-      std::lock_guard lock(state_.mutex);
-      state_.fetches.clear();
-    }
+    Publish(2, 2, Offered());
     StartApp();
   }
 
@@ -69,8 +65,7 @@ class UpdateChainKillTest : public UpdateTest {
 };
 
 TEST_F(UpdateChainKillTest, ARunKilledAtAnyStepLeavesTheOldOrTheNewSet) {
-  // The death test forks; the child's requests reach this process's server thread through the
-  // listening socket both share.
+  // The child of the death test is a fork of this process; the stand-in is a process of its own.
   GTEST_FLAG_SET(death_test_style, "fast");
   struct Case {
     std::string step;
@@ -88,6 +83,7 @@ TEST_F(UpdateChainKillTest, ARunKilledAtAnyStepLeavesTheOldOrTheNewSet) {
     const Case& c = cases[k];
     SCOPED_TRACE(c.step);
     Prepare();
+    const std::size_t fetchedBefore = Fetches().size();
     EXPECT_EXIT(
         {
           Res::SetPatchStepObserver([&c](std::string_view step) {
@@ -101,25 +97,21 @@ TEST_F(UpdateChainKillTest, ARunKilledAtAnyStepLeavesTheOldOrTheNewSet) {
     StartApp();
     Manager().Init(kVersionCode);
     EXPECT_EQ(SetVersion(), c.expected);
-    ScriptChecks({Answer(0, 2, {})});
+    // An answer with nothing newer: the client verifies what it has.
+    Publish(0, c.expected, {});
     Check();
     ASSERT_TRUE(RunUntil([&] { return listener_->Heard("PassUpdate") || listener_->Heard("VerifyFail"); }));
     EXPECT_TRUE(listener_->Heard("VerifySuccess")) << "the set in place is sound";
 
     if (c.expected == 1) {
       // Files that passed their digest before the kill are not fetched again.
-      std::vector<std::string> before;
-      {
-        std::lock_guard lock(state_.mutex);
-        before = state_.fetches;
-        state_.fetches.clear();
-      }
-      ASSERT_EQ(before.size(), k + 1);
-      ScriptChecks({Answer(2, 2, Offered()), Answer(0, 2, {})});
+      const std::size_t fetchedByTheKilledRun = Fetches().size() - fetchedBefore;
+      ASSERT_EQ(fetchedByTheKilledRun, k + 1);
+      Publish(2, 2, Offered());
       StartApp();
       RunChain();
       EXPECT_EQ(SetVersion(), 2);
-      EXPECT_EQ(Fetches().size(), std::size(kNames) - (k + 1));
+      EXPECT_EQ(Fetches().size() - fetchedBefore - fetchedByTheKilledRun, std::size(kNames) - (k + 1));
     }
   }
 }

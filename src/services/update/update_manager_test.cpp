@@ -28,13 +28,13 @@ TEST_F(UpdateTest, AFirstStartSendsLevelZeroFetchesEveryPatchAndTheLoaderPrefers
 
   const AnswerPatch help = Offer("UI_!_Help", 2, "patched help");
   const AnswerPatch data = Offer("Data", 1, "patched data");
-  ScriptChecks({Answer(2, 3, {help, data}), Answer(0, 3, {help, data})});
+  Publish(2, 3, {help, data});
   auto custom = MakeToken<JObject>();
   custom->Set("appId", "app");
   custom->Set("udid", "device");
   Check(custom);
   ASSERT_TRUE(RunUntilHeard("FindPatchUpdate"));
-  const auto sent = JObject::Parse(Checks().at(0));
+  const auto sent = Checks().at(0);
   EXPECT_EQ((*sent)["version"]->OptInt(), kVersionCode);
   EXPECT_EQ((*sent)["patchVersion"]->OptInt(-1), 0);
   EXPECT_EQ((*sent)["appId"]->OptString(), "app");
@@ -55,7 +55,7 @@ TEST_F(UpdateTest, AFirstStartSendsLevelZeroFetchesEveryPatchAndTheLoaderPrefers
   }
   EXPECT_EQ(finished, (std::vector<std::string>{"UI_!_Help 1", "Data 2"}));
   EXPECT_EQ(Manager().PatchVersionCode(), 3);
-  EXPECT_EQ((*JObject::Parse(Checks().at(1)))["patchVersion"]->OptInt(), 3) << "the chain's own check";
+  EXPECT_EQ((*Checks().at(1))["patchVersion"]->OptInt(), 3) << "the chain's own check";
   EXPECT_EQ(TextOf("UI/Help"), "patched help");
   EXPECT_FALSE(fs::exists(DownloadDir() / ".staging"));
 }
@@ -67,7 +67,7 @@ TEST_F(UpdateTest, OnlyPatchesThatAreNewerMissingOrToDeleteAreHandled) {
   const AnswerPatch newer = Offer("Older", 2, "new");
   const AnswerPatch added = Offer("Added", 1, "added");
   const AnswerPatch gone{"Gone", 2, ""};
-  ScriptChecks({Answer(2, 2, {same, newer, gone, added}), Answer(0, 2, {})});
+  Publish(2, 2, {same, newer, gone, added});
   Check();
   ASSERT_TRUE(RunUntilHeard("FindPatchUpdate"));
   Manager().GotoPatchUpdate();
@@ -118,7 +118,7 @@ TEST_F(UpdateTest, VerificationFindsDamagedAndLeftoverFiles) {
     c.damage(*this);
     StartApp();
     Manager().Init(kVersionCode);
-    ScriptChecks({Answer(0, 4, {})});
+    Publish(2, 4, {});
     Check();
     ASSERT_TRUE(RunUntil([&] { return listener_->events.size() >= c.events.size(); }));
     EXPECT_EQ(listener_->events, c.events);
@@ -133,7 +133,7 @@ TEST_F(UpdateTest, ARepairFetchesOnlyTheFailingFileAndKeepsTheLevel) {
   StartApp();
   Manager().Init(kVersionCode);
   Offer("A", 1, "aaaaa");
-  ScriptChecks({Answer(0, -1, {})});
+  Publish(0, -1, {});
   Check();
   ASSERT_TRUE(RunUntilHeard("VerifyFail"));
   Manager().GotoPatchUpdate();
@@ -148,13 +148,12 @@ TEST_F(UpdateTest, AWrongTruncatedOrStalledPatchIsNeverPlaced) {
   struct Case {
     const char* name;
     Serve serve;
-    bool wrongDigest;
     const char* error;
   };
   const Case cases[] = {
-      {"wrong digest", Serve::Whole, true, "DownloadFail MD5 mismatch: UI_!_Help"},
-      {"truncated body", Serve::Truncated, false, "DownloadFail "},
-      {"stalled body", Serve::Stalled, false, "DownloadFail "},
+      {"wrong digest", Serve::WrongDigest, "DownloadFail MD5 mismatch: UI_!_Help"},
+      {"truncated body", Serve::Truncated, "DownloadFail transfer closed"},
+      {"no byte in time", Serve::Stalled, "DownloadFail Operation too slow"},
   };
   resources_.Write("UI/Help.txt", "built-in help");
   UpdateManager::SetSettings({20.0f, 1.0f});
@@ -162,9 +161,7 @@ TEST_F(UpdateTest, AWrongTruncatedOrStalledPatchIsNeverPlaced) {
     SCOPED_TRACE(c.name);
     StartApp();
     Manager().Init(kVersionCode);
-    AnswerPatch help = Offer("UI_!_Help", 1, "patched help", c.serve);
-    if (c.wrongDigest) help.md5 = Security::MD5Util::GetMD5("other bytes");
-    ScriptChecks({Answer(2, 1, {help})});
+    Publish(2, 1, {Offer("UI_!_Help", 1, "patched help", c.serve)});
     Check();
     ASSERT_TRUE(RunUntilHeard("FindPatchUpdate"));
     Manager().GotoPatchUpdate();
@@ -189,7 +186,7 @@ TEST_F(UpdateTest, AnAnswerWithAHostileNameIsRefusedWithTheFolderByteIdentical) 
       const AnswerPatch good = Offer("B", 1, "bbb");
       for (const std::string& md5 : {Security::MD5Util::GetMD5("x"), std::string()}) {
         listener_->events.clear();
-        ScriptChecks({Answer(type, 2, {good, {hostile, 2, md5}})});
+        Publish(type, 2, {good, {hostile, 2, md5}});
         Check();
         ASSERT_TRUE(RunUntilHeard("Error"));
         EXPECT_EQ(listener_->events,
@@ -207,31 +204,25 @@ TEST_F(UpdateTest, AnAnswerWithAHostileNameIsRefusedWithTheFolderByteIdentical) 
 TEST_F(UpdateTest, FailedAndRefusedChecksReportAnErrorAndWriteNothing) {
   struct Case {
     const char* name;
-    std::string answer;
-    int status;
-    bool hang;
+    const char* behaviour;
     std::vector<std::string> events;
   };
   const Case cases[] = {
-      {"an E answer", R"({"E": "no such app"})", 200, false, {"Error no such app"}},
-      {"HTTP 500", "oops", 500, false, {"Error HTTP/1.1 500 Internal Server Error"}},
-      {"no answer in time", "", 200, true, {"Error TimeOut"}},
-      {"an HTML page", "<html>proxy</html>", 200, false, {}},
-      {"a JSON array", "[1]", 200, false, {}},
+      {"an E answer", R"({"error": "no such app"})", {"Error no such app"}},
+      {"HTTP 500", R"({"status": 500})", {"Error HTTP/1.1 500 Internal Server Error"}},
+      {"no answer in time", R"({"hang": true})", {"Error TimeOut"}},
+      {"an HTML page", R"({"raw": "<html>proxy</html>"})", {}},
+      {"a JSON array", R"({"raw": "[1]"})", {}},
   };
   Install(1, {{"A", {1, "aaaaa"}}});
+  Publish(2, 2, {Offer("B", 1, "bbb")});
   const auto before = DataTree();
   UpdateManager::SetSettings({1.0f, 120.0f});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     StartApp();
     Manager().Init(kVersionCode);
-    {
-      std::lock_guard lock(state_.mutex);
-      state_.checkStatus = c.status;
-      state_.hangCheck = c.hang;
-    }
-    ScriptChecks({c.answer});
+    ScriptCheck(c.behaviour);
     Check();
     ASSERT_TRUE(RunUntilQuiet());
     EXPECT_EQ(listener_->events, c.events);
@@ -283,7 +274,7 @@ TEST_F(UpdateTest, ACheckDuringAChainIsIgnoredWhileTheChainsOwnCheckRuns) {
   // The deletion reports its progress while the chain runs, whatever the transfers' speed.
   const AnswerPatch gone{"Gone", 1, ""};
   const AnswerPatch fetched = Offer("Fetched", 1, "contents");
-  ScriptChecks({Answer(2, 1, {gone, fetched}), Answer(0, 1, {})});
+  Publish(2, 1, {gone, fetched});
   bool asked = false;
   listener_->onProgress = [&] {
     if (asked) return;
@@ -324,13 +315,7 @@ TEST_F(UpdateTest, TheNewPackagePageOpensOnlyForWebAddresses) {
     Manager().Init(kVersionCode);
     Manager().GoToMainUpdate();
     EXPECT_TRUE(opened.empty()) << "nothing without an answer";
-    auto p = MakeToken<JObject>();
-    p->Set("Type", 1);
-    p->Set("URL", c.url);
-    p->Set("Info", "new");
-    auto answer = MakeToken<JObject>();
-    answer->Set("P", p);
-    ScriptChecks({answer->ToString()});
+    Publish(1, -1, {}, "new", c.url);
     Check();
     ASSERT_TRUE(RunUntilHeard("FindMainUpdate new"));
     Manager().GoToMainUpdate();

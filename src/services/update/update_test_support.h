@@ -1,37 +1,33 @@
 #pragma once
-// For the hot update's tests: an update server on 127.0.0.1 (the check and the patch files,
-// with the faults a real one can have), a recording listener, and a fixture with its own data
-// and resources folders whose runtime can be made again, as the next start of the app.
+// For the hot update's tests: the game-service stand-in as the update server (the check and the
+// patch files, with the faults a real one can have), a recording listener, and a fixture with
+// its own data and resources folders whose runtime can be made again, as the next start of the
+// app.
 
 #include <gtest/gtest.h>
-#include <httplib.h>
 
-#include <atomic>
 #include <chrono>
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
-#include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/platform/platform.h"
 #include "engine/resources/resource_test_folder.h"
 #include "engine/runtime.h"
-#include "engine/testing/local_http_server.h"
 #include "engine/testing/raw_file.h"
 #include "engine/testing/temporary_folder.h"
 #include "engine/web/web_request_pump.h"
+#include "engine/web/web_url.h"
 #include "foundation/http/http_manager.h"
 #include "foundation/json/json.h"
 #include "foundation/resources/res_manager.h"
 #include "foundation/security/cipher_keys.h"
 #include "foundation/security/md5_util.h"
+#include "services/testing/stand_in.h"
 #include "services/update/i_update_listener.h"
 #include "services/update/patch_index_file.h"
 #include "services/update/update_manager.h"
@@ -43,83 +39,9 @@ namespace fs = std::filesystem;
 
 inline constexpr int kVersionCode = 7;
 
-// How the server serves one patch file.
-enum class Serve { Whole, Truncated, Stalled };
-
-// The update server. Every member is guarded by mutex: handlers run on the server's thread.
-struct UpdateServerState {
-  std::mutex mutex;
-  // Answers to the check in turn; the last one repeats.
-  std::deque<std::string> checkAnswers;
-  int checkStatus = 200;
-  bool hangCheck = false;
-  // The "P" field of every check, in order.
-  std::vector<std::string> checks;
-  std::map<std::string, std::string> files;
-  std::map<std::string, Serve> serve;
-  // Requests per patch name, as "name?v=version".
-  std::vector<std::string> fetches;
-  // Handlers holding an answer back go on once this is set.
-  std::atomic<bool> released{false};
-
-  void WaitUntilReleased() const {
-    const auto deadline = std::chrono::steady_clock::now() + 30s;
-    while (!released && std::chrono::steady_clock::now() < deadline)
-      std::this_thread::sleep_for(5ms);
-  }
-};
-
-class UpdateServer : public Engine::Testing::LocalHttpServer {
- public:
-  explicit UpdateServer(UpdateServerState& state)
-      : LocalHttpServer([&state](httplib::Server& server, LocalHttpServer&) { AddRoutes(server, state); }) {}
-
- private:
-  static void AddRoutes(httplib::Server& server, UpdateServerState& state) {
-    server.Post("/check", [&state](const httplib::Request& request, httplib::Response& response) {
-      std::string answer;
-      bool hang = false;
-      {
-        std::lock_guard lock(state.mutex);
-        state.checks.push_back(request.get_param_value("P"));
-        if (!state.checkAnswers.empty()) answer = state.checkAnswers.front();
-        if (state.checkAnswers.size() > 1) state.checkAnswers.pop_front();
-        response.status = state.checkStatus;
-        hang = state.hangCheck;
-      }
-      if (hang) state.WaitUntilReleased();
-      response.set_content(answer, "application/json");
-    });
-    server.Get(R"(/patch/(.+))", [&state](const httplib::Request& request, httplib::Response& response) {
-      const std::string name = request.matches[1];
-      std::string body;
-      Serve serve = Serve::Whole;
-      {
-        std::lock_guard lock(state.mutex);
-        state.fetches.push_back(name + "?v=" + request.get_param_value("v"));
-        const auto file = state.files.find(name);
-        if (file == state.files.end()) {
-          response.status = 404;
-          return;
-        }
-        body = file->second;
-        if (const auto how = state.serve.find(name); how != state.serve.end()) serve = how->second;
-      }
-      if (serve == Serve::Whole) {
-        response.set_content(body, "application/octet-stream");
-        return;
-      }
-      // Announces more than it sends: the first half, then a close or a silence.
-      response.set_content_provider(
-          body.size() + 64, "application/octet-stream",
-          [&state, body, serve](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-            if (offset == 0) return sink.write(body.data(), body.size() / 2);
-            if (serve == Serve::Stalled) state.WaitUntilReleased();
-            return false;
-          });
-    });
-  }
-};
+// How the stand-in serves one patch file: whole, with other bytes than the check announced, cut
+// short under its full length, or not at all (held until the stand-in stops).
+enum class Serve { Whole, WrongDigest, Truncated, Stalled };
 
 // What the listener heard, progress apart; each entry as "Name arguments".
 class RecordingListener final : public IUpdateListener {
@@ -164,11 +86,11 @@ class RecordingListener final : public IUpdateListener {
   std::vector<Progress> progress_;
 };
 
+// A patch the check announces; without md5 the stand-in states its file's digest and size.
 struct AnswerPatch {
   std::string name;
   int version;
-  std::string md5;
-  float size = 1;
+  std::optional<std::string> md5;
 };
 
 // Every file below the folder, by its path relative to it, with its bytes.
@@ -189,15 +111,18 @@ class UpdateTest : public testing::Test {
     Engine::Application::SetPersistentDataPath(data_.Path());
     Security::CipherKeys::SetDefaultKeys("DESKey", {"tstKey#8", "tstIv-08"});
     UpdateManager::SetSettings({});
+    fs::create_directories(root_ / "patch");
+    script_ = Data::Json::MakeToken<Data::Json::JObject>();
     StartApp();
   }
   ~UpdateTest() override {
-    state_.released = true;
     app_.reset();
+    server_.Stop();
     UpdateManager::SetSettings({});
     Security::CipherKeys::ClearDefaultKeys();
     Engine::Application::SetPersistentDataPath({});
   }
+  void SetUp() override { ASSERT_TRUE(server_.Start()) << server_.Problem(); }
 
   // A new runtime on the same folders: what the next start of the app finds.
   void StartApp() {
@@ -211,48 +136,63 @@ class UpdateTest : public testing::Test {
   fs::path DownloadDir() const { return Res::ResManager::FullDownloadDir(); }
   std::map<std::string, std::string> DataTree() const { return ReadTree(data_.Path()); }
 
-  // An answer to the check; patchVersion -1 leaves "PatchVersion" out.
-  std::string Answer(int type, int patchVersion, const std::vector<AnswerPatch>& patches,
-                     std::string info = "news") const {
+  // What the check answers from now on (the stand-in's update.json): Type 2 turns into 0 for a
+  // client at patchVersion already. patchVersion -1 leaves "PatchVersion" out; url empty means
+  // the stand-in's own patch address.
+  void Publish(int type, int patchVersion, const std::vector<AnswerPatch>& patches, std::string info = "news",
+               std::optional<std::string> url = std::nullopt) const {
     using namespace Data::Json;
     auto p = MakeToken<JObject>();
     p->Set("Type", type);
     p->Set("Version", kVersionCode);
     if (patchVersion >= 0) p->Set("PatchVersion", patchVersion);
     p->Set("Info", info);
-    p->Set("URL", server_.Url("/patch/{0}?v={1}"));
+    if (url) p->Set("URL", *url);
     auto list = MakeToken<JObject>();
     for (const AnswerPatch& patch : patches) {
       auto entry = MakeToken<JObject>();
       entry->Set("Version", patch.version);
-      entry->Set("Size", patch.size);
-      entry->Set("MD5", patch.md5);
+      if (patch.md5) {
+        entry->Set("MD5", *patch.md5);
+        entry->Set("Size", 1);
+      }
       list->Set(patch.name, entry);
     }
     p->Set("Patches", list);
-    auto answer = MakeToken<JObject>();
-    answer->Set("P", p);
-    return answer->ToString();
+    Engine::Testing::WriteRawFile(root_ / "update.json", p->ToString());
   }
-  void ScriptChecks(std::vector<std::string> answers) {
-    std::lock_guard lock(state_.mutex);
-    state_.checkAnswers.assign(answers.begin(), answers.end());
+  // The check's scripted behaviour (behaviours.h), "{}" for the route's own answer.
+  void ScriptCheck(std::string_view entry) {
+    script_->Set("/api/update/check", Data::Json::JObject::Parse(entry));
+    ASSERT_TRUE(server_.Script(script_->ToString()));
   }
-  // Serves the file and answers for it with its digest.
+  // Serves the file; the check announces it with its digest.
   AnswerPatch Offer(const std::string& name, int version, const std::string& contents,
                     Serve serve = Serve::Whole) {
-    std::lock_guard lock(state_.mutex);
-    state_.files[name] = contents;
-    state_.serve[name] = serve;
-    return {name, version, Security::MD5Util::GetMD5(contents), static_cast<float>(contents.size())};
+    Engine::Testing::WriteRawFile(root_ / "patch" / name, contents);
+    const char* behaviour = serve == Serve::WrongDigest ? R"({"wrongDigest": true})"
+                            : serve == Serve::Truncated ? R"({"truncated": true})"
+                            : serve == Serve::Stalled   ? R"({"hang": true})"
+                                                        : "{}";
+    script_->Set("/patch/" + Engine::EscapeUrl(name), Data::Json::JObject::Parse(behaviour));
+    EXPECT_TRUE(server_.Script(script_->ToString()));
+    return {name, version, std::nullopt};
   }
-  std::vector<std::string> Fetches() {
-    std::lock_guard lock(state_.mutex);
-    return state_.fetches;
+  // Every patch request so far, as "<name>?v=<version>".
+  std::vector<std::string> Fetches() const {
+    std::vector<std::string> fetches;
+    const Data::Json::JArrayPtr list = server_.State()->Get("patchFetches")->OptArray();
+    for (int i = 0; i < list->Count(); ++i)
+      fetches.push_back((*list)[i]->OptString());
+    return fetches;
   }
-  std::vector<std::string> Checks() {
-    std::lock_guard lock(state_.mutex);
-    return state_.checks;
+  // The "P" of every check so far.
+  std::vector<Data::Json::JObjectPtr> Checks() const {
+    std::vector<Data::Json::JObjectPtr> checks;
+    const Data::Json::JArrayPtr list = server_.State()->Get("updateChecks")->OptArray();
+    for (int i = 0; i < list->Count(); ++i)
+      checks.push_back((*list)[i]->OptObject());
+    return checks;
   }
 
   // Places files with an index of this build at the level given, as an earlier chain would.
@@ -271,7 +211,7 @@ class UpdateTest : public testing::Test {
   }
 
   void Check(Data::Json::JObjectPtr custom = nullptr) {
-    Manager().CheckUpdate(server_.Url("/check"), std::move(custom), listener_);
+    Manager().CheckUpdate(server_.Url("/api/update/check"), std::move(custom), listener_);
   }
   // Runs frames until the condition holds, letting transfers move meanwhile.
   bool RunUntil(const std::function<bool()>& condition) {
@@ -306,8 +246,10 @@ class UpdateTest : public testing::Test {
 
   Engine::Testing::TemporaryFolder data_{"update-data"};
   Engine::TestResourceFolder resources_;
-  UpdateServerState state_;
-  UpdateServer server_{state_};
+  // The stand-in's --root: update.json and the patch/ folder.
+  Engine::Testing::TemporaryFolder root_{"update-server"};
+  Data::Json::JObjectPtr script_;
+  GameClient::Services::Testing::StandIn server_{{{}, {}, root_.Path()}};
   std::unique_ptr<App> app_;
   std::shared_ptr<RecordingListener> listener_;
 };
