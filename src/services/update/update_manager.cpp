@@ -33,7 +33,7 @@ using namespace Data::Json;
 constexpr const char* kObjectName = "UpdateManager(AUTO)";
 
 Engine::Handle<UpdateManager> g_instance;
-UpdateSettings g_settings;
+std::optional<UpdateSettings> g_settings;
 
 // Only web pages are opened or fetched: a file: or other address from a server must never make
 // the game read or start something of the device's.
@@ -81,12 +81,13 @@ UpdateManager* UpdateManager::Ins() {
   return object->AddComponent<UpdateManager>();
 }
 
-void UpdateManager::SetSettings(const UpdateSettings& settings) {
+void UpdateManager::SetSettings(std::optional<UpdateSettings> settings) {
   g_settings = settings;
 }
 
 UpdateSettings UpdateManager::Settings() {
-  return g_settings;
+  if (!g_settings) g_settings = UpdateSettings::Load();
+  return *g_settings;
 }
 
 void UpdateManager::Awake() {
@@ -177,7 +178,7 @@ void UpdateManager::SendCheck() {
       [self](const std::optional<std::string>& error, Engine::WebRequest& www) {
         if (UpdateManager* manager = self.Get()) manager->OnCheckAnswer(error, www.Text());
       },
-      {}, g_settings.checkTimeOutSeconds);
+      {}, Settings().checkTimeOutSeconds);
 }
 
 void UpdateManager::OnCheckAnswer(const std::optional<std::string>& error, const std::string& text) {
@@ -318,7 +319,7 @@ void UpdateManager::Download(const std::string& name, const Patch& patch, int nu
     return;
   }
   auto request = Engine::WebRequest::Get(url);
-  request->SetStallTimeout(g_settings.downloadStallSeconds);
+  request->SetStallTimeout(Settings().downloadStallSeconds);
   const Engine::Handle<UpdateManager> self(this);
   Http::HttpManager::Send(
       std::move(request),

@@ -21,8 +21,8 @@
 // - A check asked for while a chain runs is ignored (the chain's own closing check verifies
 //   what it fetched). A repair answer without "PatchVersion" keeps the local level.
 // - The check ends after UpdateSettings::checkTimeOutSeconds ("TimeOut"); a download once no
-//   byte has come for downloadStallSeconds. A new package's page is opened only for an http or
-//   https address, through Engine::Application::OpenURL.
+//   byte has come for downloadStallSeconds (update_settings.h). A new package's page is opened only for an
+//   http or https address, through Engine::Application::OpenURL.
 //
 // A component on "UpdateManager(AUTO)", made on first use and kept across scene loads. Main
 // thread only; requests go through the HttpManager.
@@ -38,23 +38,19 @@
 #include "services/update/i_update_listener.h"
 #include "services/update/main_pak_index.h"
 #include "services/update/patch_index.h"
+#include "services/update/update_settings.h"
 #include "services/update/update_type.h"
 
 namespace TavPlugin::Update {
-
-struct UpdateSettings {
-  float checkTimeOutSeconds = 20.0f;
-  // Seconds without a byte before a patch download is given up.
-  float downloadStallSeconds = 120.0f;
-};
 
 class UpdateManager final : public Engine::Behaviour {
  public:
   // The manager, made when there is none; null without a current runtime.
   static UpdateManager* Ins();
 
-  // Every manager made later reads them; tests shorten them.
-  static void SetSettings(const UpdateSettings& settings);
+  // The time-outs of the requests sent from now on: those given (tests shorten them), or with
+  // nothing given those of the settings resource, read when next needed.
+  static void SetSettings(std::optional<UpdateSettings> settings);
   static UpdateSettings Settings();
 
   // Stores the build's version code and loads the local index (wiping the folder without one).

@@ -156,7 +156,7 @@ TEST_F(UpdateTest, AWrongTruncatedOrStalledPatchIsNeverPlaced) {
       {"no byte in time", Serve::Stalled, "DownloadFail Operation too slow"},
   };
   resources_.Write("UI/Help.txt", "built-in help");
-  UpdateManager::SetSettings({20.0f, 1.0f});
+  UpdateManager::SetSettings(UpdateSettings{20.0f, 1.0f});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     StartApp();
@@ -217,7 +217,7 @@ TEST_F(UpdateTest, FailedAndRefusedChecksReportAnErrorAndWriteNothing) {
   Install(1, {{"A", {1, "aaaaa"}}});
   Publish(2, 2, {Offer("B", 1, "bbb")});
   const auto before = DataTree();
-  UpdateManager::SetSettings({1.0f, 120.0f});
+  UpdateManager::SetSettings(UpdateSettings{1.0f, 120.0f});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     StartApp();
