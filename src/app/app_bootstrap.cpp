@@ -5,6 +5,7 @@
 #include "app/level_flow.h"
 #include "app/scene_classes.h"
 #include "app/star_timer.h"
+#include "app/update_start.h"
 #include "client/client.h"
 #include "client/game_module.h"
 #include "engine/audio/audio_components.h"
@@ -48,6 +49,9 @@ GameClient::Client* StartClient(std::function<void(std::exception_ptr)> onDone) 
   // The game module's day check runs on the first scene's timer utility; "Menu" has one, a run
   // without a scene gets one here.
   if (Utility::Ins() == nullptr) Engine::SceneObject::Create("Utility")->AddComponent<Utility>();
+  // Before the client loads anything: downloaded copies no patch index of this build vouches for
+  // go first.
+  StartUpdateManager();
   GameClient::Services::InstallClientModules();
   GameClient::Client* client = GameClient::Client::Create();
   if (client == nullptr) {
