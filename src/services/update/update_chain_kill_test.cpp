@@ -16,6 +16,8 @@ namespace {
 
 constexpr int kKilled = 9;
 const char* const kNames[] = {"UI_!_A", "UI_!_B", "UI_!_C"};
+// In the old set; the new one deletes it.
+const char* const kGone = "UI_!_D";
 
 std::string Contents(const std::string& name, int version) {
   return name + " of version " + std::to_string(version);
@@ -32,6 +34,7 @@ class UpdateChainKillTest : public UpdateTest {
     std::map<std::string, std::pair<int, std::string>> old;
     for (const char* name : kNames)
       old[name] = {1, Contents(name, 1)};
+    old[kGone] = {1, Contents(kGone, 1)};
     Install(1, old);
     Publish(2, 2, Offered());
     StartApp();
@@ -41,6 +44,7 @@ class UpdateChainKillTest : public UpdateTest {
     std::vector<AnswerPatch> offered;
     for (const char* name : kNames)
       offered.push_back(Offer(name, 2, Contents(name, 2)));
+    offered.push_back({kGone, 2, ""});
     return offered;
   }
 
@@ -60,6 +64,9 @@ class UpdateChainKillTest : public UpdateTest {
       const int version = contents == Contents(name, 1) ? 1 : contents == Contents(name, 2) ? 2 : -1;
       if (version != level) return -1;
     }
+    const bool goneThere = fs::exists(DownloadDir() / kGone);
+    if (goneThere != (level == 1)) return -1;
+    if (goneThere && Engine::Testing::RawFile(DownloadDir() / kGone) != Contents(kGone, 1)) return -1;
     return level;
   }
 };
@@ -77,6 +84,7 @@ TEST_F(UpdateChainKillTest, ARunKilledAtAnyStepLeavesTheOldOrTheNewSet) {
   cases.push_back({"journal", 2});
   for (const char* name : kNames)
     cases.push_back({std::string("placed ") + name, 2});
+  cases.push_back({std::string("removed ") + kGone, 2});
   cases.push_back({"index", 2});
   cases.push_back({"committed", 2});
   for (std::size_t k = 0; k < cases.size(); ++k) {
