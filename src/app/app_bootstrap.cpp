@@ -6,6 +6,7 @@
 #include "app/level_flow.h"
 #include "app/scene_classes.h"
 #include "app/star_timer.h"
+#include "app/update_start.h"
 #include "client/client.h"
 #include "client/client_ui.h"
 #include "client/count_fps.h"
@@ -89,6 +90,9 @@ GameClient::Client* StartClient(std::function<void(std::exception_ptr)> onDone) 
   // The game module's day check runs on the first scene's timer utility; "Menu" has one, a run
   // without a scene gets one here.
   if (Utility::Ins() == nullptr) Engine::SceneObject::Create("Utility")->AddComponent<Utility>();
+  // Before the client loads anything: downloaded copies no patch index of this build vouches for
+  // go first.
+  StartUpdateManager();
   GameClient::Services::InstallClientModules();
   LinkClientUi();
   GameClient::Client* client = GameClient::Client::Create();
