@@ -37,7 +37,7 @@ class DesktopAdvertOverlayTest : public RewardDialogWorld {
   void Start(const std::string& script) {
     std::ofstream(scriptFile_) << script;
     phone_->SetScriptPath(scriptFile_);
-    ASSERT_NO_FATAL_FAILURE(StartWithStack());
+    ASSERT_NO_FATAL_FAILURE(StartScene());
     // The real rewarded video, through the advert module, instead of the scripted one.
     Screens::Rewards::RewardLinks links = Screens::Rewards::Links();
     links.playVideo = Screens::Rewards::DefaultRewardLinks().playVideo;

@@ -70,7 +70,7 @@ class RewardDialogs : public RewardDialogWorld {
 // Every field and reference of the dialogs' templates names something, and each bound part is of
 // its prefix's class.
 TEST_F(RewardDialogs, TheTemplatesLoadCleanAndBindByTheirNames) {
-  ASSERT_NO_FATAL_FAILURE(StartWithStack());
+  ASSERT_NO_FATAL_FAILURE(StartScene());
   for (const char* path :
        {DailySignDialog::kTemplate, LuckyTurnDialog::kTemplate, LuckyTurnUpgradeDialog::kTemplate}) {
     SCOPED_TRACE(path);
@@ -99,7 +99,7 @@ TEST_F(RewardDialogs, TheSignInStatusAndDayPickTheButtonsTheTicksAndTodaysCell) 
       {"a day missed, day 2 done", 2, 3, true, 2, 2},
       {"the seventh day signed yesterday", 7, 1, true, 0, 0},
   };
-  ASSERT_NO_FATAL_FAILURE(StartWithStack());
+  ASSERT_NO_FATAL_FAILURE(StartScene());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SignedDaysAgo(c.dayNum, c.signedDaysAgo);
@@ -130,7 +130,7 @@ TEST_F(RewardDialogs, APlainSignPaysTheDayAndADoubledOnePaysTwiceAfterItsVideo) 
     bool ads;
     int factor;
   };
-  ASSERT_NO_FATAL_FAILURE(StartWithStack());
+  ASSERT_NO_FATAL_FAILURE(StartScene());
   for (const Case& c : {Case{"plain", false, 1}, Case{"after a video", true, 2}}) {
     SCOPED_TRACE(c.name);
     SignedDaysAgo(1, 1);
@@ -169,7 +169,7 @@ TEST_F(RewardDialogs, APlainSignPaysTheDayAndADoubledOnePaysTwiceAfterItsVideo) 
 }
 
 TEST_F(RewardDialogs, AVideoThatIsNotWatchedSignsNothing) {
-  ASSERT_NO_FATAL_FAILURE(StartWithStack());
+  ASSERT_NO_FATAL_FAILURE(StartScene());
   DailySignDialog* dialog = OpenSign();
   ASSERT_NE(dialog, nullptr);
   const int before = Coins();
@@ -191,7 +191,7 @@ TEST_F(RewardDialogs, ALateVideoPaysItsDoubledDayOnce) {
     bool signPlainFirst;
     int factor;
   };
-  ASSERT_NO_FATAL_FAILURE(StartWithStack());
+  ASSERT_NO_FATAL_FAILURE(StartScene());
   for (const Case& c : {Case{"dialog closed", true, false, 2}, Case{"plain sign first", false, true, 1}}) {
     SCOPED_TRACE(c.name);
     SignedDaysAgo(0, -1);
@@ -228,7 +228,7 @@ int DrawFor(int sector) {
 }
 
 TEST_F(RewardDialogs, ASpinAtTimeScaleZeroTurnsOnUnscaledTimeAndPaysTheSectorUnderThePointer) {
-  ASSERT_NO_FATAL_FAILURE(StartWithStack());
+  ASSERT_NO_FATAL_FAILURE(StartScene());
   LuckyTurnDialog* dialog = OpenWheel();
   ASSERT_NE(dialog, nullptr);
   Engine::Time::SetTimeScale(0.0f);
@@ -283,7 +283,7 @@ TEST_F(RewardDialogs, ASpinAtTimeScaleZeroTurnsOnUnscaledTimeAndPaysTheSectorUnd
 }
 
 TEST_F(RewardDialogs, TheSixthSpinOfADayOnlyToasts) {
-  ASSERT_NO_FATAL_FAILURE(StartWithStack());
+  ASSERT_NO_FATAL_FAILURE(StartScene());
   Wheel().TodayTurnTimes = GameClient::LuckyTurnModule::MAX_TURNTIMES;
   LuckyTurnDialog* dialog = OpenWheel();
   ASSERT_NE(dialog, nullptr);
@@ -296,7 +296,7 @@ TEST_F(RewardDialogs, TheSixthSpinOfADayOnlyToasts) {
 }
 
 TEST_F(RewardDialogs, AWheelVideoEndingAfterTheDialogClosedPaysItsSpinOnce) {
-  ASSERT_NO_FATAL_FAILURE(StartWithStack());
+  ASSERT_NO_FATAL_FAILURE(StartScene());
   LuckyTurnDialog* dialog = OpenWheel();
   ASSERT_NE(dialog, nullptr);
   const int before = Coins();
@@ -320,7 +320,7 @@ TEST_F(RewardDialogs, TheUpgradeTakesCoinsForAHalfUpToThreeTimes) {
     std::string toast;
     bool closes;
   };
-  ASSERT_NO_FATAL_FAILURE(StartWithStack());
+  ASSERT_NO_FATAL_FAILURE(StartScene());
   const std::vector<Case> cases = {
       {"2.5 with 200 coins", 200, 2.5f, 3.0f, 50,
        LocalizedUtil::T("UI_LUCKYTURNUPGRADEDIALOG_BTNOK_2", {2.0}), true},

@@ -1,7 +1,7 @@
 #pragma once
 // What the sign-in and wheel dialogs' tests share: the game's menu scene and client (MenuWorld)
-// on a pinned wall clock (noon, 2024-03-09, UTC), a page stack on the scene's UI root for the
-// dialogs to open on, a scripted rewarded video (the test says when it finishes, or lets it
+// on a pinned wall clock (noon, 2024-03-09, UTC), the dialogs opening on the scene's page stack
+// (ModMenu), a scripted rewarded video (the test says when it finishes, or lets it
 // go unwatched), a pinned draw for the wheel, and the statistics events the dialogs send. Taps
 // go through the event system at a widget's centre on the screen, and only count when the
 // widget is what the pointer hits there first.
@@ -24,12 +24,11 @@
 #include "engine/time/time.h"
 #include "engine/time/wall_clock.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/graphic_raycaster.h"
 #include "foundation/localization/language_enum.h"
 #include "foundation/localization/localization.h"
 #include "foundation/localization/localized_dict.h"
+#include "screens/menu/mod_menu.h"
 #include "screens/rewards/reward_links.h"
-#include "ui/screen/screen_fit.h"
 #include "ui/stack/ui_mod.h"
 
 namespace App::Testing {
@@ -53,24 +52,13 @@ class RewardDialogWorld : public MenuWorld {
     Engine::Time::SetTimeScale(1.0f);
   }
 
-  // The menu scene and the client, a stack on the UI root, and the links scripted.
-  void StartWithStack() {
+  // The menu scene and the client, its page stack, and the links scripted.
+  void StartScene() {
     ASSERT_NO_FATAL_FAILURE(StartMenuAndClient());
     UseLanguage(TavPlugin::Localization::LanguageEnum::en);
-    ASSERT_NE(TavUI::ScreenFit::Ins(), nullptr) << "the scene Menu has no UI root";
-    Engine::SceneObject* area = TavUI::ScreenFit::Ins()->GetSceneObject().Find("GameArea/SafeArea");
-    ASSERT_NE(area, nullptr) << "the scene Menu has no safe area";
-    Engine::SceneObject* holder = Engine::SceneObject::Create("TestStack", Engine::TransformKind::Rect);
-    holder->SetParent(area, false);
-    Engine::RectTransform* rect = holder->GetRectTransform();
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({1, 1});
-    rect->SetSizeDelta({0, 0});
-    holder->AddComponent<Engine::Canvas>();
-    holder->AddComponent<Engine::GraphicRaycaster>();
-    stack_ = holder->AddComponent<TavUI::UIMod>();
+    stack_ = Screens::ModMenu::Ins();
+    ASSERT_NE(stack_, nullptr) << "the scene Menu has no page stack";
     Screens::Rewards::RewardLinks links;
-    links.stack = [this] { return stack_; };
     links.playVideo = [this](std::function<void()> onFinish) {
       ++videos_;
       pendingVideo_ = std::move(onFinish);

@@ -4,6 +4,7 @@
 
 #include "engine/log.h"
 #include "engine/math/random.h"
+#include "screens/menu/mod_menu.h"
 #include "services/ads/ad_shortcuts.h"
 
 namespace Screens::Rewards {
@@ -18,6 +19,7 @@ RewardLinks& Current() {
 
 RewardLinks DefaultRewardLinks() {
   RewardLinks links;
+  links.stack = [] { return static_cast<TavUI::UIMod*>(ModMenu::Ins()); };
   links.playVideo = [](std::function<void()> onFinish) {
     GameClient::AdShortcuts::Ads_ShowVideo(std::move(onFinish), "", {});
   };
@@ -31,6 +33,7 @@ const RewardLinks& Links() {
 
 void SetLinks(RewardLinks links) {
   const RewardLinks defaults = DefaultRewardLinks();
+  if (!links.stack) links.stack = defaults.stack;
   if (!links.playVideo) links.playVideo = defaults.playVideo;
   if (!links.random) links.random = defaults.random;
   Current() = std::move(links);

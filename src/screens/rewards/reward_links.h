@@ -1,6 +1,6 @@
 #pragma once
-// RewardLinks: what the sign-in and wheel dialogs take from outside the screens: the stack they
-// open on (the menu's page stack once it exists), the rewarded video, the random source of the
+// RewardLinks: what the sign-in and wheel dialogs take from outside their own code: the stack they
+// open on, the rewarded video, the random source of the
 // wheel's draw and the coin bar's effect. Tests replace them to pin the draw and to script how a
 // video ends; an unset link logs and answers nothing.
 
@@ -23,8 +23,8 @@ struct RewardLinks {
   std::function<void()> coinEffect;
 };
 
-// The defaults: no stack, the adverts module's rewarded video, the engine's global random source
-// and no effect.
+// The defaults: the menu's page stack (ModMenu), the adverts module's rewarded video, the engine's global
+// random source and no effect.
 RewardLinks DefaultRewardLinks();
 const RewardLinks& Links();
 void SetLinks(RewardLinks links);
