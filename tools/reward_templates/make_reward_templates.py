@@ -168,7 +168,8 @@ def lucky_turn_dialog():
         lamps.append(node("Lamp%d" % i, rect((44, 44), pos), [image("lamp_off")],
                           [node("On", stretch((8, 8)), [image("lamp_on")])]))
     wheel = node("Wheel", rect((760, 760), (0, 90)), children=[
-        node("Rim", rect((760, 760)), [image("cell_today", sliced=True, color=[0.93, 0.56, 0.2, 1])]),
+        node("RimShade", rect((770, 770), (0, -8)), [image("disc", color=[0.55, 0.29, 0.07, 1])]),
+        node("Rim", rect((770, 770)), [image("disc", color=[0.93, 0.57, 0.18, 1])]),
         node("Lamps", rect((760, 760)), children=lamps),
         node("Circle", rect((disc, disc)), [image("wheel_disc")], cells),
         node("Pointer", rect((80, 110), (0, 345)), [image("wheel_pointer")]),

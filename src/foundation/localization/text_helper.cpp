@@ -1,5 +1,6 @@
 #include "foundation/localization/text_helper.h"
 
+#include "engine/ui/text.h"
 #include "foundation/localization/i_text_target.h"
 #include "foundation/localization/localized_util.h"
 
@@ -10,9 +11,13 @@ void TextHelper::Describe(Engine::ComponentDescriptor<TextHelper>& d) {
 }
 
 void TextHelper::Awake() {
-  ITextTarget* target = GetComponent<ITextTarget>();
-  if (target == nullptr || Key.empty()) return;
-  target->SetText(LocalizedUtil::ToLocalized(Key));
+  if (Key.empty()) return;
+  if (ITextTarget* target = GetComponent<ITextTarget>()) {
+    target->SetText(LocalizedUtil::ToLocalized(Key));
+  } else if (Engine::Text* text = GetComponent<Engine::Text>()) {
+    // The toolkit's own text knows nothing of this layer, so it is filled by its class.
+    text->SetText(LocalizedUtil::ToLocalized(Key));
+  }
 }
 
 void TextHelper::DebugClean() {

@@ -1,5 +1,6 @@
 #pragma once
-// TextHelper: fills the text of its object (a component implementing ITextTarget) with the
+// TextHelper: fills the text of its object (a component implementing ITextTarget, else the
+// toolkit's Text) with the
 // dictionary text of `Key` when it is created, so templates carry keys rather than texts. An
 // object without a text target, or an empty key, is left alone.
 //

@@ -6,6 +6,7 @@
 
 #include "engine/object/component.h"
 #include "engine/object/scene_object.h"
+#include "engine/ui/text.h"
 #include "foundation/localization/i_text_target.h"
 #include "foundation/localization/l_string.h"
 #include "foundation/localization/localization_test_support.h"
@@ -53,6 +54,17 @@ TEST_F(TextHelperTest, FillsTheTextFromTheDictionaryWhenCreated) {
   EXPECT_EQ(Make("")->text, "authored") << "an empty key leaves the text alone";
   EXPECT_EQ(Make("UI_MISSING")->text, "UI_MISSING");
   EXPECT_EQ(Make("UI_TITLE", false), nullptr);  // no text target: nothing to fill, no failure
+}
+
+// The toolkit's text used to be left with the template's text: templates showed no keys' texts.
+TEST_F(TextHelperTest, FillsTheToolkitsTextToo) {
+  SceneObject* object = SceneObject::Create("Title", Engine::TransformKind::Rect);
+  object->SetActive(false);
+  auto* text = object->AddComponent<Engine::Text>();
+  text->SetText("authored");
+  object->AddComponent<TextHelper>()->Key = "UI_TITLE";
+  object->SetActive(true);
+  EXPECT_EQ(text->GetText(), "Daily Rewards");
 }
 
 TEST_F(TextHelperTest, EditorStepsCleanAndRecoverTheAuthoredText) {
