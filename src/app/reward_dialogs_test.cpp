@@ -172,6 +172,10 @@ TEST_F(RewardDialogs, AVideoThatIsNotWatchedSignsNothing) {
   ASSERT_NO_FATAL_FAILURE(StartScene());
   DailySignDialog* dialog = OpenSign();
   ASSERT_NE(dialog, nullptr);
+  // The sign button and the close control grow in after the player had a look at the days.
+  EXPECT_LT(dialog->BtnSignBtn->GetTransform().LocalScale().x, 0.1f);
+  EXPECT_LT(dialog->TransClose->GetTransform().LocalScale().x, 0.1f);
+  EXPECT_FLOAT_EQ(dialog->BtnAdsBtn->GetTransform().LocalScale().x, 1.0f);
   const int before = Coins();
   ASSERT_TRUE(Tap(dialog->BtnAdsBtn));
   EXPECT_EQ(videos_, 1);
@@ -181,6 +185,9 @@ TEST_F(RewardDialogs, AVideoThatIsNotWatchedSignsNothing) {
   EXPECT_EQ(Sign().DayNum, 0);
   EXPECT_TRUE(Shown(dialog->BtnAdsBtn));
   EXPECT_TRUE(dialog->SignItems[0]->IsToday());
+  StepSeconds(2.5f);
+  EXPECT_FLOAT_EQ(dialog->BtnSignBtn->GetTransform().LocalScale().x, 1.0f);
+  EXPECT_FLOAT_EQ(dialog->TransClose->GetTransform().LocalScale().x, 1.0f);
 }
 
 // A video ending after the player closed the dialog, or after a plain sign-in, pays once.
@@ -239,6 +246,8 @@ TEST_F(RewardDialogs, ASpinAtTimeScaleZeroTurnsOnUnscaledTimeAndPaysTheSectorUnd
   EXPECT_EQ(videos_, 1);
   ASSERT_TRUE(FinishVideo());
   EXPECT_TRUE(dialog->IsSpinning());
+  EXPECT_NE(dialog->LampOn(0), dialog->LampOn(1)) << "every other lamp is lit";
+  EXPECT_EQ(dialog->LampOn(0), dialog->LampOn(2));
   EXPECT_EQ(Wheel().TodayTurnTimes, 1) << "counted when the video ends";
   EXPECT_EQ(drawBounds_, std::vector<int>{108});
   EXPECT_EQ(dialog->TxtFreeTimes->GetText(), LocalizedUtil::T("UI_LUCKYTURNDIALOG_REFRESHINFO", {4, 5}));
@@ -249,6 +258,11 @@ TEST_F(RewardDialogs, ASpinAtTimeScaleZeroTurnsOnUnscaledTimeAndPaysTheSectorUnd
   EXPECT_EQ(videos_, 1);
   EXPECT_EQ(LuckyTurnDialog::Ins(), dialog);
   EXPECT_EQ(Coins(), before) << "paid when the wheel stops";
+  // The upgrade opens during a spin, and the wheel turns on under it.
+  ASSERT_TRUE(Tap(dialog->BtnUpgradeButton));
+  EXPECT_NE(stack_->Pages.back().back()->items.back().Instance->GetComponent<LuckyTurnUpgradeDialog>(),
+            nullptr);
+  stack_->Back(true);
 
   ASSERT_TRUE(StepUntil([&] { return !dialog->IsSpinning(); }, 6.0f));
   EXPECT_EQ(dialog->WheelAngle(), Screens::Rewards::FinalAngle(5));
