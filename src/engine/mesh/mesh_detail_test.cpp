@@ -170,5 +170,22 @@ TEST(MeshDetailTest, ATinyPartIsLeftOutOfTheCoarseLevelsAndKeptInTheFullMesh) {
   EXPECT_EQ(far->VertexCount(), bare->DetailForPixels(2.0f)->VertexCount());
 }
 
+TEST(MeshDetailTest, CoarseLevelsLeaveOutFacesOtherPartsHideAndTheFullMeshKeepsThem) {
+  // A stone inside a plum: no side of the plum shows it. Colliders build from the full mesh.
+  MeshPart plum = Round(MeshShape::Sphere, 24, 12);
+  MeshPart stone = Round(MeshShape::Sphere, 24, 12);
+  stone.radius = 0.2f;
+  const std::shared_ptr<Mesh> bare = BuildMesh({"plum", {plum}});
+  const std::shared_ptr<Mesh> whole = BuildMesh({"plum and stone", {plum, stone}});
+  EXPECT_EQ(whole->TriangleCount(), 2 * bare->TriangleCount());
+  ASSERT_FALSE(whole->DetailLevels().empty());
+  for (const Mesh::DetailLevel& level : whole->DetailLevels()) {
+    const std::shared_ptr<Mesh> plumAlone = bare->DetailForPixels(level.maxPixels);
+    ASSERT_NE(plumAlone, nullptr) << level.maxPixels;
+    EXPECT_EQ(level.mesh->TriangleCount(), plumAlone->TriangleCount()) << level.maxPixels;
+    EXPECT_EQ(level.mesh->VertexCount(), plumAlone->VertexCount()) << level.maxPixels;
+  }
+}
+
 }  // namespace
 }  // namespace Engine
