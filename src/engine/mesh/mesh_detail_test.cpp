@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/mesh/mesh_builder.h"
 
 namespace Engine {
@@ -185,6 +188,105 @@ TEST(MeshDetailTest, CoarseLevelsLeaveOutFacesOtherPartsHideAndTheFullMeshKeepsT
     EXPECT_EQ(level.mesh->TriangleCount(), plumAlone->TriangleCount()) << level.maxPixels;
     EXPECT_EQ(level.mesh->VertexCount(), plumAlone->VertexCount()) << level.maxPixels;
   }
+}
+
+TEST(MeshDetailTest, ProfilesAndOutlinesKeepThePointsTheirLineNeeds) {
+  // Bounds radius 1, so `pixels` is the pixel size of one mesh unit.
+  std::vector<Vector2> arc;  // a quarter circle of radius 1 from the axis's foot to its top
+  for (int i = 0; i <= 16; ++i) {
+    const float angle = Mathf::kPi * 0.5f * static_cast<float>(i) / 16.0f;
+    arc.emplace_back(std::cos(angle), std::sin(angle));
+  }
+  arc.back().x = 0.0f;
+  MeshPart dome = Round(MeshShape::Lathe, 48);
+  dome.points = arc;
+  dome.caps = false;
+  dome.smoothAngle = 30.0f;
+  MeshPart straight = Round(MeshShape::Lathe, 48);
+  straight.points = {{1.0f, 0.0f}, {1.0f, 0.25f}, {1.0f, 0.5f}, {1.0f, 0.75f}, {1.0f, 1.0f}};
+  MeshPart stepped = Round(MeshShape::Lathe, 48);  // a hard step halfway up a straight wall
+  stepped.points = {{1.0f, 0.0f}, {1.0f, 0.5f}, {0.5f, 0.5f}, {0.5f, 1.0f}};
+  MeshPart star;
+  star.shape = MeshShape::Extrude;
+  for (int i = 0; i < 60; ++i) {
+    const float angle = 2.0f * Mathf::kPi * static_cast<float>(i) / 60.0f;
+    const float radius = 0.3f + 0.2f * std::pow((1.0f + std::cos(5.0f * angle)) / 2.0f, 1.6f);
+    star.points.emplace_back(radius * std::sin(angle), radius * std::cos(angle));
+  }
+  star.smoothAngle = 30.0f;
+  const struct {
+    const char* why;
+    MeshPart part;
+    float pixels;
+    std::size_t fewest, most;  // points kept
+  } cases[] = {
+      {"a large dome keeps its points", dome, 1000.0f, 17, 17},
+      {"a small dome keeps a few", dome, 10.0f, 3, 5},
+      {"a tiny dome becomes a cone", dome, 1.5f, 2, 2},
+      {"points along a straight line go at any size", straight, 1000.0f, 2, 2},
+      {"a step's corners stay", stepped, 4.0f, 4, 4},
+      {"a large outline keeps its points", star, 1000.0f, 60, 60},
+      {"a small outline keeps its tips", star, 40.0f, 10, 40},
+  };
+  for (const auto& c : cases) {
+    const MeshDescription coarser = DescriptionForPixels({"part", {c.part}}, 1.0f, c.pixels);
+    ASSERT_EQ(coarser.parts.size(), 1u) << c.why;
+    const MeshPart& part = coarser.parts[0];
+    EXPECT_GE(part.points.size(), c.fewest) << c.why;
+    EXPECT_LE(part.points.size(), c.most) << c.why;
+    EXPECT_EQ(part.points.front(), c.part.points.front()) << c.why;
+    if (c.part.shape == MeshShape::Lathe) {
+      EXPECT_EQ(part.points.back(), c.part.points.back()) << c.why << ": the ends stay";
+    }
+    EXPECT_GT(BuildPartGeometry(part).TriangleCount(), 0) << c.why;
+    // No point left out strays beyond the tolerance from the line through the rest.
+    for (const Vector2& point : c.part.points) {
+      float nearest = 1e9f;
+      for (std::size_t i = 0; i + 1 < part.points.size() + (c.part.shape == MeshShape::Extrude ? 1 : 0);
+           ++i) {
+        const Vector2 from = part.points[i];
+        const Vector2 to = part.points[(i + 1) % part.points.size()];
+        const Vector2 along = to - from;
+        const float t = std::clamp(glm::dot(point - from, along) / glm::dot(along, along), 0.0f, 1.0f);
+        nearest = std::min(nearest, glm::distance(point, from + t * along));
+      }
+      EXPECT_LE(nearest * c.pixels, kDetailTolerancePixels + 1e-3f) << c.why;
+    }
+  }
+}
+
+TEST(MeshDetailTest, LeavingProfilePointsOutKeepsShadingAsSmoothAsDescribed) {
+  // A round profile with few points turns further at each: the smooth angle follows, or the
+  // coarse level would shade in bands. A hard corner that would then turn smooth keeps its line.
+  std::vector<Vector2> arc;
+  for (int i = 0; i <= 16; ++i) {
+    const float angle = Mathf::kPi * (static_cast<float>(i) / 16.0f - 0.5f);
+    arc.emplace_back(std::cos(angle), std::sin(angle));
+  }
+  arc.front().x = 0.0f;
+  arc.back().x = 0.0f;
+  MeshPart ball = Round(MeshShape::Lathe, 48);
+  ball.points = arc;
+  ball.smoothAngle = 15.0f;  // each of the 16 steps turns 11.25 degrees
+  const MeshPart coarse = DescriptionForPixels({"ball", {ball}}, 1.0f, 4.0f).parts[0];
+  ASSERT_LT(coarse.points.size(), arc.size());
+  // Built coarse, the normals of a ring are still the average of its two bands: no ring is split.
+  const MeshGeometry built = BuildPartGeometry(coarse);
+  EXPECT_EQ(built.VertexCount(), static_cast<int>(coarse.points.size()) * coarse.segments);
+
+  // A cup whose wall leaves its nearly flat bottom at a hard corner (53 degrees against 50).
+  MeshPart cup = Round(MeshShape::Lathe, 48);
+  cup.points = {{0.0f, 0.0f}, {0.5f, 0.02f}, {0.8f, 0.08f}, {1.0f, 0.5f}, {1.0f, 1.0f}};
+  cup.smoothAngle = 50.0f;
+  const MeshPart coarseCup = DescriptionForPixels({"cup", {cup}}, 1.0f, 4.0f).parts[0];
+  const MeshGeometry builtCup = BuildPartGeometry(coarseCup);
+  const MeshGeometry described = BuildPartGeometry(cup);
+  // Whatever was kept, the corners split as described: the same count of split rings.
+  const auto splits = [](const MeshGeometry& geometry, std::size_t points, int segments) {
+    return geometry.VertexCount() / segments - static_cast<int>(points);
+  };
+  EXPECT_EQ(splits(builtCup, coarseCup.points.size(), coarseCup.segments),
+            splits(described, cup.points.size(), cup.segments));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // One vertex where the assembled shapes repeat one: corners equal in position, normal and
 // colour draw alike, so they are merged, and vertices no triangle uses are dropped. A lathe's
-// pole repeats its point once per segment and a sphere's two poles are a tenth of its vertices;
+// pole repeats its point once per segment (a fifth of a small sphere's vertices);
 // the rasteriser's vertex stage shades each index it is sent, and shares the work only between
 // equal indices.
 
