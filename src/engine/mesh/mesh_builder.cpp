@@ -14,21 +14,22 @@ MeshGeometry BuildPartGeometry(const MeshPart& part) {
     case MeshShape::Box:
       return MakeBox(part.size);
     case MeshShape::Sphere:
-      return MakeSphere(part.radius, part.segments, part.rings);
+      return MakeSphere(part.radius, part.segments, part.rings, part.straddle);
     case MeshShape::Ellipsoid:
-      return MakeEllipsoid(part.radii, part.segments, part.rings);
+      return MakeEllipsoid(part.radii, part.segments, part.rings, part.straddle);
     case MeshShape::Capsule:
-      return MakeCapsule(part.radius, part.height, part.segments, part.rings);
+      return MakeCapsule(part.radius, part.height, part.segments, part.rings, part.straddle);
     case MeshShape::Cylinder:
-      return MakeCylinder(part.radius, part.topRadius, part.height, part.segments);
+      return MakeCylinder(part.radius, part.topRadius, part.height, part.segments, part.straddle);
     case MeshShape::Cone:
-      return MakeCone(part.radius, part.height, part.segments);
+      return MakeCone(part.radius, part.height, part.segments, part.straddle);
     case MeshShape::Torus:
-      return MakeTorus(part.radius, part.tubeRadius, part.segments, part.tubeSegments);
+      return MakeTorus(part.radius, part.tubeRadius, part.segments, part.tubeSegments, part.straddle);
     case MeshShape::Extrude:
       return MakeExtrusion(part.points, part.depth, part.smoothAngle);
     case MeshShape::Lathe:
-      return MakeLathe(part.points, {part.segments, part.smoothAngle, part.closedLoop, part.caps});
+      return MakeLathe(part.points,
+                       {part.segments, part.smoothAngle, part.closedLoop, part.caps, part.straddle});
   }
   return {};
 }

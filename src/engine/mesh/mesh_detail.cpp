@@ -13,10 +13,15 @@ namespace {
 // The fewest pieces (at least `fewest`, at most `described`) that cut an arc of turnOverPi * pi
 // radians on a circle of radiusPixels so that no chord strays more than the tolerance: a piece
 // spans turnOverPi * pi / n and its chord strays r(1 - cos(half that)).
-int PiecesFor(float radiusPixels, float tolerancePixels, float turnOverPi, int fewest, int described) {
+// Straddling corners (engine/mesh/mesh_primitives.h) put the chord's middle r(1 - c) / (1 + c)
+// inside the circle and the ends as far outside, c being the cosine of the half-piece.
+int PiecesFor(float radiusPixels, float tolerancePixels, float turnOverPi, int fewest, int described,
+              bool straddled) {
   if (described <= fewest) return described;
   if (radiusPixels <= tolerancePixels) return fewest;
-  const double halfAngle = std::acos(1.0 - static_cast<double>(tolerancePixels) / radiusPixels);
+  const double r = radiusPixels;
+  const double tolerance = tolerancePixels;
+  const double halfAngle = std::acos(straddled ? (r - tolerance) / (r + tolerance) : 1.0 - tolerance / r);
   const double needed = std::ceil(turnOverPi * std::numbers::pi / (2.0 * halfAngle) - 1e-6);
   return std::clamp(static_cast<int>(needed), fewest, described);
 }
@@ -216,67 +221,97 @@ MeshDescription DescriptionForPixels(const MeshDescription& description, float b
     // circle they cut: an ellipse is an affine image of a circle, and a chord strays no further
     // than on the circle of its longest semi-axis.
     const float aroundToPixels = pixelsPerUnit * std::max(std::abs(part.scale.x), std::abs(part.scale.z));
-    // Segments go round a full turn (2 pi); rings pole to pole (pi), a capsule's per half (pi/2).
-    const auto around = [&](float radius, int described) {
-      return PiecesFor(radius * aroundToPixels, tolerancePixels, 2.0f, kMinSegments, described);
-    };
-    const auto rings = [&](float radius, float turnOverPi, int described) {
-      return PiecesFor(radius * toPixels, tolerancePixels, turnOverPi, kMinRings, described);
-    };
-    switch (part.shape) {
-      case MeshShape::Sphere:
-        part.segments = around(part.radius, part.segments);
-        part.rings = rings(part.radius, 1.0f, part.rings);
-        break;
-      case MeshShape::Ellipsoid: {
-        // Built as a lathe about Y and then stretched: round Y by the equator's wider radius.
-        const float scaleX = std::abs(part.scale.x);
-        const float scaleZ = std::abs(part.scale.z);
-        const float equator = std::max(std::abs(part.radii.x) * scaleX, std::abs(part.radii.z) * scaleZ);
-        part.segments =
-            PiecesFor(equator * pixelsPerUnit, tolerancePixels, 2.0f, kMinSegments, part.segments);
-        part.rings = rings(std::max({part.radii.x, part.radii.y, part.radii.z}), 1.0f, part.rings);
-        break;
-      }
-      case MeshShape::Capsule:
-        part.segments = around(part.radius, part.segments);
-        part.rings = rings(part.radius, 0.5f, part.rings);
-        break;
-      case MeshShape::Cylinder:
-        part.segments = around(std::max(part.radius, part.topRadius), part.segments);
-        break;
-      case MeshShape::Cone:
-        part.segments = around(part.radius, part.segments);
-        break;
-      case MeshShape::Torus:
-        part.segments = around(part.radius + part.tubeRadius, part.segments);
-        part.tubeSegments =
-            PiecesFor(part.tubeRadius * toPixels, tolerancePixels, 2.0f, kMinSegments, part.tubeSegments);
-        break;
-      case MeshShape::Lathe:
-        part.segments = around(LargestProfileRadius(part), part.segments);
-        // Along the profile the same tolerance holds as round the axis.
-        {
-          const Line line = SimplifiedLine({part.points, part.smoothAngle}, part.closedLoop,
-                                           Vector2(aroundToPixels, pixelsPerUnit * std::abs(part.scale.y)),
-                                           tolerancePixels);
-          part.points = line.points;
-          part.smoothAngle = line.smoothAngle;
+    // The round counts cut with corners on the surface, or straddling it.
+    const auto cut = [&](MeshPart& cutPart, bool straddled) {
+      // Segments go round a full turn (2 pi); rings pole to pole (pi), a capsule's per half (pi/2).
+      const auto around = [&](float radius, int described) {
+        return PiecesFor(radius * aroundToPixels, tolerancePixels, 2.0f, kMinSegments, described, straddled);
+      };
+      const auto rings = [&](float radius, float turnOverPi, int described) {
+        return PiecesFor(radius * toPixels, tolerancePixels, turnOverPi, kMinRings, described, straddled);
+      };
+      switch (cutPart.shape) {
+        case MeshShape::Sphere:
+          cutPart.segments = around(cutPart.radius, cutPart.segments);
+          cutPart.rings = rings(cutPart.radius, 1.0f, cutPart.rings);
+          break;
+        case MeshShape::Ellipsoid: {
+          // Built as a lathe about Y and then stretched: round Y by the equator's wider radius.
+          const float scaleX = std::abs(cutPart.scale.x);
+          const float scaleZ = std::abs(cutPart.scale.z);
+          const float equator =
+              std::max(std::abs(cutPart.radii.x) * scaleX, std::abs(cutPart.radii.z) * scaleZ);
+          cutPart.segments = PiecesFor(equator * pixelsPerUnit, tolerancePixels, 2.0f, kMinSegments,
+                                       cutPart.segments, straddled);
+          cutPart.rings =
+              rings(std::max({cutPart.radii.x, cutPart.radii.y, cutPart.radii.z}), 1.0f, cutPart.rings);
+          break;
         }
-        break;
-      case MeshShape::Extrude: {
-        const Line outline = SimplifiedLine(
-            {part.points, part.smoothAngle}, true,
-            pixelsPerUnit * Vector2(std::abs(part.scale.x), std::abs(part.scale.y)), tolerancePixels);
-        // A shortcut across a narrow neck can cross the outline: then the outline stays as written.
-        if (outline.points.size() < part.points.size() && TriangulatePolygon(outline.points)) {
-          part.points = outline.points;
-          part.smoothAngle = outline.smoothAngle;
-        }
-        break;
+        case MeshShape::Capsule:
+          cutPart.segments = around(cutPart.radius, cutPart.segments);
+          cutPart.rings = rings(cutPart.radius, 0.5f, cutPart.rings);
+          break;
+        case MeshShape::Cylinder:
+          cutPart.segments = around(std::max(cutPart.radius, cutPart.topRadius), cutPart.segments);
+          break;
+        case MeshShape::Cone:
+          cutPart.segments = around(cutPart.radius, cutPart.segments);
+          break;
+        case MeshShape::Torus:
+          cutPart.segments = around(cutPart.radius + cutPart.tubeRadius, cutPart.segments);
+          cutPart.tubeSegments = PiecesFor(cutPart.tubeRadius * toPixels, tolerancePixels, 2.0f, kMinSegments,
+                                           cutPart.tubeSegments, straddled);
+          break;
+        case MeshShape::Lathe:
+          cutPart.segments = around(LargestProfileRadius(cutPart), cutPart.segments);
+          break;
+        case MeshShape::Box:
+        case MeshShape::Extrude:
+          break;
       }
-      case MeshShape::Box:
-        break;
+    };
+    // Straddling halves how far a cut strays, but moves the corners off the described surface:
+    // only a part cut coarser than described in every round direction stands for a round
+    // shape. Another (a hexagonal pencil, a part already as coarse as its size allows) keeps its
+    // corners where they were described.
+    MeshPart straddled = part;
+    cut(straddled, true);
+    const bool ringsCoarser = straddled.rings < part.rings;
+    const bool coarserEverywhere = straddled.segments < part.segments && [&] {
+      switch (part.shape) {
+        case MeshShape::Sphere:
+        case MeshShape::Ellipsoid:
+        case MeshShape::Capsule:
+          return ringsCoarser;
+        case MeshShape::Torus:
+          return straddled.tubeSegments < part.tubeSegments;
+        default:
+          return true;
+      }
+    }();
+    const bool round = part.shape != MeshShape::Box && part.shape != MeshShape::Extrude;
+    if (round && coarserEverywhere) {
+      straddled.straddle = true;
+      part = std::move(straddled);
+    } else {
+      cut(part, false);
+    }
+    if (part.shape == MeshShape::Lathe) {
+      // Along the profile the same tolerance holds as round the axis.
+      const Line line =
+          SimplifiedLine({part.points, part.smoothAngle}, part.closedLoop,
+                         Vector2(aroundToPixels, pixelsPerUnit * std::abs(part.scale.y)), tolerancePixels);
+      part.points = line.points;
+      part.smoothAngle = line.smoothAngle;
+    } else if (part.shape == MeshShape::Extrude) {
+      const Line outline = SimplifiedLine(
+          {part.points, part.smoothAngle}, true,
+          pixelsPerUnit * Vector2(std::abs(part.scale.x), std::abs(part.scale.y)), tolerancePixels);
+      // A shortcut across a narrow neck can cross the outline: then the outline stays as written.
+      if (outline.points.size() < part.points.size() && TriangulatePolygon(outline.points)) {
+        part.points = outline.points;
+        part.smoothAngle = outline.smoothAngle;
+      }
     }
   }
   return coarser;

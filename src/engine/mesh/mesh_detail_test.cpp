@@ -22,8 +22,10 @@ MeshPart Round(MeshShape shape, int segments, int rings = 12) {
 
 TEST(MeshDetailTest, RoundPartsKeepTheFewestSegmentsTheirOutlineNeeds) {
   // Bounds radius 1: `pixels` is then the pixel size of one mesh unit, and a part of radius 0.5
-  // spans pixels / 2. At 50 px radius a half-pixel tolerance needs 23 segments (pi / acos(0.99))
-  // and 12 rings; at 5 px, 7 and 4.
+  // spans pixels / 2. Corners straddling the circle stray r(1 - c) / (1 + c) either way, c the
+  // cosine of half a segment: at 50 px radius a half-pixel tolerance needs 16 segments
+  // (pi / acos(49.5 / 50.5)) and 8 rings; at 5 px, 6 and 3. Parts not cut coarser in every
+  // direction keep their corners on the surface, and the counts that rule needs.
   const struct {
     const char* why;
     MeshPart part;
@@ -31,15 +33,15 @@ TEST(MeshDetailTest, RoundPartsKeepTheFewestSegmentsTheirOutlineNeeds) {
     int segments, rings;
   } cases[] = {
       {"large on screen: as described", Round(MeshShape::Sphere, 48, 24), 1000.0f, 48, 24},
-      {"a sphere of 50 px", Round(MeshShape::Sphere, 48, 24), 100.0f, 23, 12},
-      {"a sphere of 5 px", Round(MeshShape::Sphere, 48, 24), 10.0f, 7, 4},
+      {"a sphere of 50 px", Round(MeshShape::Sphere, 48, 24), 100.0f, 16, 8},
+      {"a sphere of 5 px", Round(MeshShape::Sphere, 48, 24), 10.0f, 6, 3},
       {"nearly too small to keep: the fewest there are", Round(MeshShape::Sphere, 48, 24), 1.6f, kMinSegments,
        kMinRings},
       {"never more than described", Round(MeshShape::Sphere, 12, 6), 100.0f, 12, 6},
       {"a faceted part stays faceted where four sides would show", Round(MeshShape::Cylinder, 6), 10.0f, 6,
        12},
-      {"a lathe by its widest profile point", Round(MeshShape::Lathe, 48), 100.0f, 23, 12},
-      {"a capsule's rings cover a quarter turn", Round(MeshShape::Capsule, 48, 12), 100.0f, 23, 6},
+      {"a lathe by its widest profile point", Round(MeshShape::Lathe, 48), 100.0f, 16, 12},
+      {"a capsule's rings cover a quarter turn", Round(MeshShape::Capsule, 48, 12), 100.0f, 16, 4},
       {"a box has no segments", Round(MeshShape::Box, 48), 10.0f, 48, 12},
   };
   for (const auto& c : cases) {
@@ -57,11 +59,11 @@ TEST(MeshDetailTest, APartScaledUpNeedsTheSegmentsOfItsSizeOnScreen) {
   small.scale = Vector3(0.1f);
   const MeshDescription coarser = DescriptionForPixels({"parts", {stretched, small}}, 1.0f, 10.0f);
   ASSERT_EQ(coarser.parts.size(), 1u);       // the small one, a pixel wide, is left out
-  EXPECT_EQ(coarser.parts[0].segments, 23);  // 50 px along its longest axis
+  EXPECT_EQ(coarser.parts[0].segments, 16);  // 50 px along its longest axis
 }
 
 TEST(MeshDetailTest, SegmentsRoundTheAxisFollowTheWidthAcrossIt) {
-  // At 100 px a unit: a circle of 10 px radius needs 10 segments, one of 50 px 23 (and 12 rings).
+  // At 100 px a unit: a circle of 10 px radius needs 8 segments, one of 50 px 16 (and 8 rings).
   MeshPart tall = Round(MeshShape::Ellipsoid, 48, 24);
   tall.radii = {0.1f, 0.5f, 0.05f};
   MeshPart wide = tall;
@@ -77,10 +79,10 @@ TEST(MeshDetailTest, SegmentsRoundTheAxisFollowTheWidthAcrossIt) {
     MeshPart part;
     int segments, rings;
   } cases[] = {
-      {"an ellipsoid long along its axis", tall, 10, 12},
-      {"an ellipsoid wide across it", wide, 23, 12},
-      {"a sphere stretched along its axis", stretched, 10, 12},
-      {"a lathe stretched along its axis", lathe, 10, 12},
+      {"an ellipsoid long along its axis", tall, 8, 8},
+      {"an ellipsoid wide across it", wide, 16, 8},
+      {"a sphere stretched along its axis", stretched, 8, 8},
+      {"a lathe stretched along its axis", lathe, 8, 12},
   };
   for (const auto& c : cases) {
     const MeshDescription coarser = DescriptionForPixels({"part", {c.part}}, 1.0f, 100.0f);
@@ -287,6 +289,29 @@ TEST(MeshDetailTest, LeavingProfilePointsOutKeepsShadingAsSmoothAsDescribed) {
   };
   EXPECT_EQ(splits(builtCup, coarseCup.points.size(), coarseCup.segments),
             splits(described, cup.points.size(), cup.segments));
+}
+
+TEST(MeshDetailTest, OnlyPartsCutCoarserThanDescribedStraddleTheirSurface) {
+  MeshPart pencil = Round(MeshShape::Cylinder, 6);
+  MeshPart bead = Round(MeshShape::Sphere, 48, 4);  // few rings as described
+  const struct {
+    const char* why;
+    MeshPart part;
+    float pixels;
+    bool straddle;
+  } cases[] = {
+      {"a round part cut coarser", Round(MeshShape::Sphere, 48, 24), 100.0f, true},
+      {"a round part as described, large on screen", Round(MeshShape::Sphere, 48, 24), 1000.0f, false},
+      {"a faceted part keeps its facets where described", pencil, 10.0f, false},
+      {"coarser round the axis but not along it", bead, 100.0f, false},
+      {"a box", Round(MeshShape::Box, 48), 10.0f, false},
+  };
+  for (const auto& c : cases) {
+    const MeshDescription coarser = DescriptionForPixels({"part", {c.part}}, 1.0f, c.pixels);
+    ASSERT_EQ(coarser.parts.size(), 1u) << c.why;
+    EXPECT_EQ(coarser.parts[0].straddle, c.straddle) << c.why;
+    EXPECT_FALSE(c.part.straddle) << c.why;
+  }
 }
 
 }  // namespace
