@@ -5,7 +5,9 @@
 #include "app/level_flow.h"
 #include "app/scene_classes.h"
 #include "app/star_timer.h"
+#include "app/update_start.h"
 #include "client/client.h"
+#include "client/client_ui.h"
 #include "client/count_fps.h"
 #include "client/game_module.h"
 #include "engine/audio/audio_components.h"
@@ -18,17 +20,30 @@
 #include "engine/runtime.h"
 #include "engine/safe_invoke.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/atlas_registration.h"
+#include "engine/ui/text_components.h"
+#include "engine/ui/ui_components.h"
+#include "engine/ui/widget_components.h"
 #include "foundation/localization/localization_components.h"
+#include "foundation/scene/scene_utility_components.h"
 #include "foundation/util/utility.h"
 #include "game/game_components.h"
 #include "game/game_manager.h"
 #include "game/game_module_links.h"
+#include "screens/screen_registration.h"
 #include "services/client_modules.h"
 #include "services/link_client.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/audio/ui_audio_components.h"
+#include "ui/effects/ui_effect_components.h"
+#include "ui/helpers/ui_helper_components.h"
+#include "ui/scene_helpers/scene_helper_components.h"
 #include "ui/screen/screen_components.h"
+#include "ui/tip/common_tip.h"
+#include "ui/tip/ui_tip_components.h"
+#include "ui/tip/wait_tip.h"
 #include "ui/tween/ui_tween_components.h"
+#include "ui/widgets/ui_widget_components.h"
 
 namespace App {
 
@@ -38,19 +53,44 @@ void RegisterComponents() {
   Engine::RegisterPhysicsComponents(registry);
   Engine::RegisterAudioComponents(registry);
   TavPlugin::Localization::RegisterLocalizationComponents(registry);
+  DovelUtility::RegisterSceneUtilityComponents(registry);
   RegisterSceneClasses(registry);
   registry.Register<GameClient::CountFPS>();
   Game::RegisterGameComponents(registry);
   RegisterUiAudioComponents(registry);
+  Engine::RegisterUiComponents();
+  Engine::RegisterUiTextComponents();
+  Engine::RegisterUiWidgetComponents();
+  Engine::RegisterUiAssetLoaders();
+  Engine::RegisterUiAssetComponents();
+  TavUI::RegisterUiHelperComponents(registry);
+  TavUI::RegisterUiWidgetComponents(registry);
   TavUI::RegisterScreenComponents(registry);
   TavUI::RegisterUiTweenComponents(registry);
+  TavUI::RegisterSceneHelperComponents(registry);
+  TavUI::RegisterUiEffectComponents(registry);
+  TavUI::RegisterUiTipComponents(registry);
+  TavUI::SetUiSortingLayers();
+  Screens::RegisterScreens(registry);
+}
+
+void LinkClientUi() {
+  GameClient::ClientUi::Links links = GameClient::ClientUi::GetLinks();
+  links.tip = [](const std::string& text) { TavUI::CommonTip::Show(text); };
+  links.showWait = [] { TavUI::WaitTip::Show(); };
+  links.hideWait = [] { TavUI::WaitTip::Hide(); };
+  GameClient::ClientUi::SetLinks(std::move(links));
 }
 
 GameClient::Client* StartClient(std::function<void(std::exception_ptr)> onDone) {
   // The game module's day check runs on the first scene's timer utility; "Menu" has one, a run
   // without a scene gets one here.
   if (Utility::Ins() == nullptr) Engine::SceneObject::Create("Utility")->AddComponent<Utility>();
+  // Before the client loads anything: downloaded copies no patch index of this build vouches for
+  // go first.
+  StartUpdateManager();
   GameClient::Services::InstallClientModules();
+  LinkClientUi();
   GameClient::Client* client = GameClient::Client::Create();
   if (client == nullptr) {
     Engine::Log::Error("[App] the client could not be created");
@@ -58,9 +98,9 @@ GameClient::Client* StartClient(std::function<void(std::exception_ptr)> onDone) 
   }
   client->Init(std::move(onDone));
   // Init made the modules; the game module must know the board before anything loads a level.
+  LinkNativeSide(*client);
   if (GameClient::GameModule* game = client->Game()) {
     LinkMatchGame(*game);
-    LinkNativeSide(*client);
   } else {
     Engine::Log::Error("[App] the client has no game module: levels cannot be played");
   }

@@ -19,13 +19,19 @@ namespace App {
 class LevelFlow;
 
 // Registers every component class of every library with the engine's registry (idempotent),
-// the match game's and the sound players' included.
+// the match game's, the sound players' and the UI's included, with the atlas loaders, and names
+// the UI's sorting layers.
 void RegisterComponents();
 
+// The client's toasts and waiting indicator go to the scene's CommonTip and WaitTip (looked up
+// at each call, so the links may be set before the scene's UI exists). The coin dialog's link
+// is left as it is.
+void LinkClientUi();
+
 // Makes the timer utility (unless the scene brought one), the client, starts the client's
-// start-up and links its game module to the match game (LinkMatchGame) and to the native side
-// (LinkNativeSide); onDone receives null once the client is ready. Null (logged) when the client
-// cannot be created.
+// start-up (after LinkClientUi) and links its game module to the match game (LinkMatchGame) and to the native
+// side (LinkNativeSide); onDone receives null once the client is ready. Null (logged) when the client cannot
+// be created.
 GameClient::Client* StartClient(std::function<void(std::exception_ptr)> onDone);
 
 // Until the menu's own boot module exists: start runs after every load of the scene "Menu"
@@ -38,9 +44,11 @@ int OnMenuLoadWithoutClient(Engine::Runtime& runtime, std::function<void()> star
 // AudioManager's effect player and reports wins, losses and triples to the client's game module.
 void LinkMatchGame(GameClient::GameModule& module);
 
-// The client's calls to the phone go to this client's service modules (Services::LinkClient):
+// The client's calls into the services layer go to this client's modules (Services::LinkClient):
 // the statistics events to the native side, the level-pass interstitial to the advert module,
-// and a tap on a match object vibrates (GameModule::Vibration, while "SettingVibration" is on).
+// a tap on a match object vibrates (GameModule::Vibration and PlayerModule::Vibration, while
+// "SettingVibration" is on), and the notification module clears and schedules local
+// notifications.
 void LinkNativeSide(GameClient::Client& client);
 
 // Once the client is ready: puts the stand-ins for the screens beside it (the LevelFlow, which

@@ -8,9 +8,11 @@
 
 #include <exception>
 #include <stdexcept>
+#include <string>
 
 #include "app/testing/menu_world.h"
 #include "client/client.h"
+#include "client/word_filter_module.h"
 #include "engine/object/handle.h"
 
 namespace App::Testing {
@@ -53,6 +55,17 @@ TEST_F(AppBootstrapTest, EveryLoadOfMenuWithoutAClientStartsOneAndARestartGetsAN
   EXPECT_TRUE(GameClient::Client::Ins()->Inited());
   EXPECT_EQ(runtime_.ActiveScene().Name(), "Menu");
   EXPECT_NE(GameManager::Ins(), nullptr) << "the menu's board is back";
+}
+
+// Ready asks for the word list; it comes from the shipped text resource a frame or so later.
+TEST_F(AppBootstrapTest, TheShippedWordListArrivesAfterTheStartUp) {
+  ASSERT_NO_FATAL_FAILURE(StartMenuAndClient());
+  GameClient::WordFilterModule* filter = client_->WordFilter();
+  ASSERT_NE(filter, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return filter->FilterWords().has_value(); })) << "no word list";
+  std::string result;
+  EXPECT_TRUE(filter->Filter(" what the Shit ", result, 0, false, true, "*"));
+  EXPECT_EQ(result, "what the ****");
 }
 
 // Whether the start-up reported a failed save.

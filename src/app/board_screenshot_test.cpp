@@ -1,7 +1,7 @@
 // The board as the window shows it, drawn by the GL renderer on a virtual display: a level just
 // spawned, then the same level with objects on the table. The pictures go to render-output/
-// (board-spawned.png, board-table.png) and to the files BOARD_SPAWNED_PNG and BOARD_TABLE_PNG
-// name, which is how the pictures in docs/ are made.
+// (board-spawned.png, board-table.png, board-mask.png) and to the files BOARD_SPAWNED_PNG,
+// BOARD_TABLE_PNG and BOARD_MASK_PNG name, which is how the pictures in docs/ are made.
 
 #include <gtest/gtest.h>
 
@@ -12,11 +12,14 @@
 #include <set>
 
 #include "app/testing/menu_world.h"
+#include "engine/mesh/material.h"
+#include "engine/object/scene_object.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/png_file.h"
 #include "engine/render/xvfb_display.h"
 #include "engine/window/window.h"
 #include "game/table.h"
+#include "ui/effects/quad_mask.h"
 
 // libdbus keeps a buffer for the process once SDL's video has talked to the session bus: the
 // library's own one-time allocation, which the leak checker of the sanitizer build must not count.
@@ -132,6 +135,46 @@ TEST_F(BoardScreenshotTest, ASpawnedLevelThenObjectsOnTheTable) {
       EXPECT_GT(change, 60) << "slot " << slot << " shows no object";
     else
       EXPECT_LT(change, 10) << "slot " << slot << " should be empty";
+  }
+}
+
+TEST_F(BoardScreenshotTest, AScreenMaskDimsEverythingButTheTable) {
+  StartGame();
+  ASSERT_TRUE(PlayLevel(4));
+  StepSeconds(1.0f);
+  const Engine::RgbaImage plain = Draw();
+
+  // A spotlight on the table, as a tutorial would put it: the dimming frame on the camera.
+  Engine::SceneObject* maskObject = Engine::SceneObject::Create("Spotlight");
+  maskObject->GetTransform().SetParent(&BoardCamera().GetTransform(), false);
+  auto* mask = maskObject->AddComponent<TavPlugin::QuadMask>();
+  auto dim = std::make_shared<Engine::Material>("Dim");
+  dim->lit = false;
+  dim->useVertexColors = false;
+  dim->color = {0.05f, 0.05f, 0.15f, 0.6f};
+  dim->doubleSided = true;
+  dim->SetTransparent(true);
+  mask->Material = dim;
+  mask->Camera = Engine::Handle<Engine::Camera>(&BoardCamera());
+  StepSeconds(0.05f);
+  const Engine::Vector3 first = BoardCamera().WorldToScreenPoint(*Game::Table::Ins()->SlotPosition(0));
+  const Engine::Vector3 last = BoardCamera().WorldToScreenPoint(
+      *Game::Table::Ins()->SlotPosition(GameClient::GameModule::MaxTableCount - 1));
+  const float left = std::min(first.x, last.x) - 45.0f;
+  const float right = std::max(first.x, last.x) + 45.0f;
+  const float bottom = std::min(first.y, last.y) - 50.0f;
+  mask->Set({left, bottom, right - left, 100.0f});
+  const Engine::RgbaImage masked = Draw();
+  Save(masked, "board-mask.png", "BOARD_MASK_PNG");
+
+  const auto [slotX, slotY] = SlotPixel(3);
+  EXPECT_LT(Difference(plain.At(slotX, slotY), masked.At(slotX, slotY)), 6) << "the table shows as it is";
+  for (const auto& [x, y] : {std::pair{20, 20}, std::pair{kScreenWidth / 2, kScreenHeight / 3},
+                             std::pair{kScreenWidth - 20, kScreenHeight - 20}}) {
+    const std::uint8_t* before = plain.At(x, y);
+    const std::uint8_t* after = masked.At(x, y);
+    EXPECT_LT(after[0] + after[1] + after[2], (before[0] + before[1] + before[2]) * 6 / 10)
+        << x << "," << y << " is not dimmed";
   }
 }
 

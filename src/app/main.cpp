@@ -11,6 +11,7 @@
 #include "engine/platform/platform.h"
 #include "engine/platform/platform_folders.h"
 #include "foundation/security/cipher_keys.h"
+#include "platform/desktop/url_opener.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
       break;
   }
   ChooseResources(options.resources);
+  Platform::Desktop::InstallUrlOpener();
   // A second instance on the same data folder plays but never writes over the first one's saves.
   Engine::ClaimDataFolder(Engine::Application::PersistentDataPath(), stderr);
   if (options.headless)

@@ -16,8 +16,10 @@
 #include "engine/log.h"
 #include "engine/platform/simulated_notch.h"
 #include "engine/render/renderer.h"
+#include "engine/render/ui_renderer.h"
 #include "engine/runtime.h"
 #include "engine/scene/scene_file.h"
+#include "engine/ui/canvas_update_system.h"
 #include "engine/window/app_loop.h"
 #include "game/game_manager.h"
 
@@ -43,6 +45,8 @@ std::optional<std::filesystem::file_time_type> WriteTime(const std::filesystem::
 int RunWindowed(const WindowedOptions& options) {
   Engine::Runtime runtime;
   Engine::EngineServices services(runtime);
+  // Before the window's renderer, so canvases are laid out before anything draws.
+  Engine::CanvasUpdateSystem canvasUpdate(runtime);
   RegisterComponents();
   Engine::InstallSceneFileLoader(runtime);
 
@@ -55,6 +59,10 @@ int RunWindowed(const WindowedOptions& options) {
     std::fprintf(stderr, "game: no window could be opened (is there a display?); try --headless\n");
     return 1;
   }
+  // The menu's UI (toasts, the waiting indicator, the cover) over the board; it goes before the
+  // loop, whose renderer it draws with.
+  Engine::UiRenderer ui(loop.GetRenderer());
+  if (!ui.Valid()) Engine::Log::Error("[App] the UI shaders did not build; no UI is drawn");
   Engine::AudioSystem audio(runtime, Engine::AudioDevice::OpenDefault(false));
   // After the window reported its size, so the first frame is already inset.
   std::optional<Engine::SimulatedNotch> notch;

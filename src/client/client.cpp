@@ -298,6 +298,14 @@ bool Client::SaveData() {
   return true;
 }
 
+void Client::KeepSaveAside(std::string_view why) {
+  // One copy holds what the player had; a second in the same run would hold the same bytes.
+  if (!damagedSaveKeptAs_.empty() || damagedSaveInPlace_) return;
+  saveDataDamaged_ = true;
+  damagedSaveKeptAs_ = SaveFile::KeepCopy(why);
+  damagedSaveInPlace_ = damagedSaveKeptAs_.empty();
+}
+
 bool Client::Save() {
   return inited_ && SaveData();
 }

@@ -32,6 +32,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "client/base_module.h"
@@ -91,6 +92,10 @@ class Client final : public Singleton<Client> {
   // left in place and never saved over by this client.
   bool SaveDataDamaged() const { return saveDataDamaged_; }
   const std::string& DamagedSaveKeptAs() const { return damagedSaveKeptAs_; }
+  // A module read part of its section as unusable and will leave it out of the next save: the
+  // file as it is on disk is copied aside first (the numbered "SaveData.bad"), once per run, and
+  // SaveDataDamaged() tells the menu. When no copy can be made, this client never saves over it.
+  void KeepSaveAside(std::string_view why);
   // The error kept from the last failed save (or failed start-up); null when none.
   std::exception_ptr LastError() const { return exception_; }
 

@@ -8,6 +8,7 @@
 #include "client/event_module.h"
 #include "client/game_module.h"
 #include "client/testing/client_test_world.h"
+#include "client/testing/item_tables.h"
 #include "engine/log.h"
 #include "engine/object/scene_object.h"
 #include "foundation/json/j_object.h"
@@ -35,7 +36,8 @@ class ClientHeadlessTest : public ClientTestWorld {
 
 TEST_F(ClientHeadlessTest, TheFifteenModulesStartThroughTheFrameLoopAndSave) {
   Utility* utility = Engine::SceneObject::Create("Utility")->AddComponent<Utility>();
-  WriteSave(R"({"ModBag": {"1": 250}, "ModGame": {"TodayTime235959": 1}})");
+  WriteResource("Data.txt", DataWith(std::string(kItemTable) + ", " + std::string(kWallPaperTable)));
+  WriteSave(R"({"ModBag": {"1": {"ID": 1, "Amount": 250}}, "ModGame": {"TodayTime235959": 1}})");
   Engine::LogCapture log;
   bool finished = false;
   Client* client = Client::Create(Factories());
@@ -61,8 +63,17 @@ TEST_F(ClientHeadlessTest, TheFifteenModulesStartThroughTheFrameLoopAndSave) {
 
   ASSERT_TRUE(client->SaveData());
   const auto saved = TavPlugin::Data::Json::JObject::Parse(SaveText());
-  EXPECT_EQ(saved->Keys(), (std::vector<std::string>{"ModGame", "ModBag"}));
-  EXPECT_EQ((*saved)["ModBag"]->ToString(), R"({"1":250})");
+  EXPECT_EQ(saved->Keys(),
+            (std::vector<std::string>{"ModGame", "ModDailySign", "ModLuckyTurn", "ModBag", "ModWallPaper"}));
+  // Never signed in, never spun.
+  EXPECT_EQ((*saved)["ModDailySign"]->ToString(), R"({"LastSignTime":0,"DayNum":0})");
+  EXPECT_EQ((*saved)["ModLuckyTurn"]->ToString(),
+            R"({"TodayTurnTimes":0,"LastTurnTime":0,"UpgradeTimes":1.0})");
+  // The coins as saved; the props from the counters of older versions, which a fresh folder
+  // has at their defaults.
+  EXPECT_EQ(
+      (*saved)["ModBag"]->ToString(),
+      R"({"1":{"ID":1,"Amount":250},"2":{"ID":2,"Amount":5},"3":{"ID":3,"Amount":5},"4":{"ID":4,"Amount":5}})");
 
   // Pause and resume reach the notification module once initialised.
   runtime_.Pause(true);

@@ -8,6 +8,8 @@
 
 #include "client/client.h"
 #include "client/client_event.h"
+#include "client/wall_paper_data.h"
+#include "client/wall_paper_info.h"
 #include "engine/log.h"
 #include "engine/math/random.h"
 #include "engine/time/wall_clock.h"
@@ -350,6 +352,15 @@ bool GameModule::RePos() {
 void GameModule::Vibration(int duration, int amplitude) {
   if (PlayerPrefsAES::GetBool(kSettingVibrationKey, true) && links_.vibrate)
     links_.vibrate(duration, amplitude);
+}
+
+std::string GameModule::ChangeWallpaper(const WallPaperInfo& info) {
+  return info.Data != nullptr ? info.Data->BigTexture : std::string();
+}
+
+void GameModule::RegisterWallPaper(const std::string& spriteName) {
+  if (std::find(wallPapertoChange_.begin(), wallPapertoChange_.end(), spriteName) == wallPapertoChange_.end())
+    wallPapertoChange_.push_back(spriteName);
 }
 
 void GameModule::BackToHome() {

@@ -26,6 +26,8 @@
 
 namespace GameClient {
 
+class WallPaperInfo;
+
 class GameModule : public Engine::Behaviour, public BaseModule {
  public:
   // --- Constants ---
@@ -204,6 +206,17 @@ class GameModule : public Engine::Behaviour, public BaseModule {
   // Closes everything above the home page, destroying what it closes.
   void BackToHome();
 
+  // --- Wallpapers ---
+  // The sprite of the atlas "WallPaper" that shows the wallpaper full-screen, by name: sprites
+  // belong to the screens, which look it up.
+  static std::string ChangeWallpaper(const WallPaperInfo& info);
+  // Adds the sprite name once; nothing reads the list.
+  void RegisterWallPaper(const std::string& spriteName);
+  const std::vector<std::string>& WallPapertoChange() const { return wallPapertoChange_; }
+  // Nothing reads it.
+  int CurrentPaperIndex() const { return currentPaperIndex_; }
+  void SetCurrentPaperIndex(int index) { currentPaperIndex_ = index; }
+
   // --- Preferences ---
   // "GameModule.UnlockedLevel", default 1; never stored below 1.
   int UnlockedLevel() const;
@@ -252,6 +265,8 @@ class GameModule : public Engine::Behaviour, public BaseModule {
   int playedDate_ = 1;
   std::int64_t lastShowInterAdsTime_ = 0;
   int addBankRandomBlockNum_ = 0;
+  std::vector<std::string> wallPapertoChange_;
+  int currentPaperIndex_ = 0;
 
   // What InitForGame registered, so that Destroy can take exactly that away again.
   TimerId dayCheckTimer_{};

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include "engine/log.h"
 #include "engine/platform/platform_file.h"
@@ -79,8 +80,40 @@ Loaded Read(const std::vector<std::string>& moduleKeys) {
   return Loaded{json, true, std::move(kept)};
 }
 
+std::string KeepCopy(std::string_view why) {
+  const std::filesystem::path file(CacheFile::RootDir() + std::string(kFileName));
+  std::error_code error;
+  const std::optional<std::filesystem::path> aside = Engine::CopyAsideAsDamaged(file, error);
+  if (!aside) {
+    Engine::Log::Error(
+        "[Save Data] {}; a copy of \"SaveData\" cannot be kept ({}): it is not saved over in this run", why,
+        error.message());
+    return {};
+  }
+  std::string name = aside->filename().string();
+  Engine::Log::Error("[Save Data] {}: a copy is kept as \"{}\"", why, name);
+  return name;
+}
+
+namespace {
+
+WriteWatch& CurrentWatch() {
+  static WriteWatch watch;
+  return watch;
+}
+
+}  // namespace
+
 bool Write(const JObject& save) {
-  return CacheFile::Save(kFileName, save.ToString());
+  const WriteWatch& watch = CurrentWatch();
+  if (watch.before) watch.before(save);
+  const bool written = CacheFile::Save(kFileName, save.ToString());
+  if (watch.after) watch.after(written);
+  return written;
+}
+
+void SetWriteWatch(WriteWatch watch) {
+  CurrentWatch() = std::move(watch);
 }
 
 }  // namespace GameClient::SaveFile

@@ -6,6 +6,7 @@
 // "SaveData.bad" (or "SaveData.bad.2", ".3" ... when older copies already lie there). When even
 // that fails, the file stays in place and this run must not save over it (MayOverwrite).
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,7 +35,21 @@ struct Loaded {
 // out of the answer.
 Loaded Read(const std::vector<std::string>& moduleKeys);
 
+// Keeps the file's bytes as they are now under the next free damaged name, the file staying in
+// place, for a reader that will leave part of it out of the next write. The name it got, or empty
+// (logged) when there is no file or the copy failed.
+std::string KeepCopy(std::string_view why);
+
 // Writes the whole object; false (logged by the file store) when it could not be written.
 bool Write(const TavPlugin::Data::Json::JObject& save);
+
+// For tests that count writes or stop a process between two steps: called around every Write,
+// before it with the object and after it with the answer. Empty members are skipped; an empty
+// watch removes the last one.
+struct WriteWatch {
+  std::function<void(const TavPlugin::Data::Json::JObject& save)> before;
+  std::function<void(bool written)> after;
+};
+void SetWriteWatch(WriteWatch watch);
 
 }  // namespace GameClient::SaveFile

@@ -4,13 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "client/bag_module.h"
-#include "client/daily_sign_module.h"
-#include "client/item_module.h"
-#include "client/lucky_turn_module.h"
 #include "client/notification_module.h"
 #include "client/player_module.h"
-#include "client/wall_paper_module.h"
 #include "client/word_filter_module.h"
 #include "foundation/json/j_object.h"
 
@@ -30,19 +25,13 @@ std::function<std::unique_ptr<BaseModule>()> Make() {
 }
 
 const StubCase kStubs[] = {
-    {"ModDailySign", Make<DailySignModule>()},
-    {"ModLuckyTurn", Make<LuckyTurnModule>()},
-    {"ModBag", Make<BagModule>()},
-    {"ModWallPaper", Make<WallPaperModule>()},
-    {"", Make<ItemModule>()},
     {"", Make<NotificationModule>()},
     {"", Make<WordFilterModule>()},
     {"", Make<PlayerModule>()},
 };
 
 TEST(ModulesStillToCome, GiveBackTheSectionTheyWereHandedAndCallBackAtOnce) {
-  const auto save = JObject::Parse(
-      R"({"ModDailySign": {"a": 1}, "ModLuckyTurn": {"b": [2]}, "ModBag": {"1": 500}, "ModWallPaper": {"c": "x"}})");
+  const auto save = JObject::Parse(R"({"ModBag": {"1": 500}})");
   const TavPlugin::Data::JsonLiteDB::JsonLiteDB db;
   for (const StubCase& stub : kStubs) {
     SCOPED_TRACE(stub.key);

@@ -196,7 +196,11 @@ TEST(GameServiceStandIn, HoldsAHangingRequestUntilReleased) {
   StandIn server;
   ASSERT_TRUE(server.Start()) << server.Problem();
   ASSERT_TRUE(server.Script(R"({"Report.Upload": [{"hang": true}, {}]})"));
-  auto held = std::async(std::launch::async, [&] { return Upload(server, "h", 1, 1); });
+  // Made here: JSON tokens made on a short-lived thread would keep that thread's token memory.
+  const std::string body = RawDeflated(UploadBody("h", 1, 1));
+  auto held = std::async(std::launch::async, [&] {
+    return Send(server.Port(), http::verb::post, "/api/report/upload", body, true);
+  });
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   while (server.State()->Item("held")->OptInt() != 1 && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));

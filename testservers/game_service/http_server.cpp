@@ -138,9 +138,14 @@ void Serve(tcp::socket socket, const Router& router, Behaviours& behaviours, Ser
       if (bodyOk) entry->Set("body", request.body);
       state.AppendLog(entry);
       if (bodyOk) {
-        Result result = Handle(request, router, behaviours, state);
-        outcome = result.outcome;
-        reply = std::move(result.reply);
+        // A route that throws answers 500; it must not take the whole stand-in down.
+        try {
+          Result result = Handle(request, router, behaviours, state);
+          outcome = result.outcome;
+          reply = std::move(result.reply);
+        } catch (const std::exception& error) {
+          reply = Reply::Text(500, std::string("the route failed: ") + error.what());
+        }
       } else {
         reply = Reply::Text(400, "the body does not raw-inflate");
       }

@@ -75,6 +75,7 @@ int main(int argc, char** argv) {
   TestServers::RouteContext context{state, root};
   TestServers::RegisterServiceRoutes(router, context);
   TestServers::RegisterFileRoutes(router, context);
+  TestServers::RegisterUpdateRoutes(router, context);
 
   TestServers::HttpServer server(router, behaviours, state);
   if (!server.Start(static_cast<std::uint16_t>(port))) return 1;

@@ -220,6 +220,8 @@ void PhysicsBody::ApplyBodySettings() {
     RestartRest();
   }
   rigid_->updateInertiaTensor();
+  rigid_->setAngularFactor(body.freezeRotation_ ? 0.0f : 1.0f);
+  if (body.freezeRotation_) rigid_->setAngularVelocity(btVector3(0, 0, 0));
   if (body.useGravity_) {
     rigid_->setFlags(rigid_->getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
   } else {

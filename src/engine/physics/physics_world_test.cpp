@@ -114,6 +114,28 @@ TEST_F(PhysicsWorldTest, OneFixedStepOfEachForceModeGivesTheDocumentedVelocity) 
   }
 }
 
+TEST_F(PhysicsWorldTest, AFrozenRotationIgnoresTorqueAndContactsButFollowsCode) {
+  Floor();
+  // A box dropped on its edge tips over unless its rotation is frozen.
+  Rigidbody* frozen = Body<BoxCollider>("frozen", {0, 2, 0}, Vector3{1, 1, 1});
+  Rigidbody* free = Body<BoxCollider>("free", {5, 2, 0}, Vector3{1, 1, 1});
+  const Quaternion onEdge = QuaternionEuler({0, 0, 30});
+  for (Rigidbody* body : {frozen, free})
+    body->GetTransform().SetRotation(onEdge);
+  frozen->SetFreezeRotation(true);
+  for (Rigidbody* body : {frozen, free})
+    body->AddTorque({0, 50, 0}, ForceMode::Impulse);
+  runtime_.RunFrames(120, kFrame);
+  EXPECT_NEAR(QuaternionAngle(frozen->GetTransform().Rotation(), onEdge), 0.0f, 0.01f);
+  EXPECT_GT(QuaternionAngle(free->GetTransform().Rotation(), onEdge), 10.0f);
+  EXPECT_LT(frozen->GetTransform().Position().y, 1.5f) << "it still falls";
+
+  const Quaternion turned = QuaternionEuler({0, 90, 0});
+  frozen->GetTransform().SetRotation(turned);
+  runtime_.RunFrames(10, kFrame);
+  EXPECT_NEAR(QuaternionAngle(frozen->GetTransform().Rotation(), turned), 0.0f, 0.01f);
+}
+
 TEST_F(PhysicsWorldTest, EachFixedStepIsExactlyOneSimulationStep) {
   Body<SphereCollider>("ball", {0, 10, 0});
   runtime_.RunFrames(10, 0.05f);  // 0.5 s of frames: 25 fixed steps

@@ -26,6 +26,7 @@ Rigidbody::Rigidbody(const Rigidbody& other)
       angularDrag_(other.angularDrag_),
       isKinematic_(other.isKinematic_),
       useGravity_(other.useGravity_),
+      freezeRotation_(other.freezeRotation_),
       collisionDetection_(other.collisionDetection_) {}
 
 void Rigidbody::OnEnable() {
@@ -75,6 +76,12 @@ void Rigidbody::SetIsKinematic(bool kinematic) {
 void Rigidbody::SetUseGravity(bool useGravity) {
   if (useGravity == useGravity_) return;
   useGravity_ = useGravity;
+  if (body_ != nullptr) body_->ApplyBodySettings();
+}
+
+void Rigidbody::SetFreezeRotation(bool freeze) {
+  if (freeze == freezeRotation_) return;
+  freezeRotation_ = freeze;
   if (body_ != nullptr) body_->ApplyBodySettings();
 }
 

@@ -52,6 +52,7 @@ class Rigidbody : public Component {
         .Property("angularDrag", &Rigidbody::SetAngularDrag)
         .Property("isKinematic", &Rigidbody::SetIsKinematic)
         .Property("useGravity", &Rigidbody::SetUseGravity)
+        .Property("freezeRotation", &Rigidbody::SetFreezeRotation)
         // Written to the member to be read by name: fields are set before the body enters a
         // world, where the setter would have nothing more to do.
         .Field("collisionDetectionMode", &Rigidbody::collisionDetection_,
@@ -78,6 +79,10 @@ class Rigidbody : public Component {
   bool IsKinematic() const { return isKinematic_; }
   // Switching to kinematic stops the body; switching back starts it from rest at its pose.
   void SetIsKinematic(bool kinematic);
+  // A frozen body keeps its rotation whatever touches or turns it; only code turns it (a camera
+  // steered by the mouse).
+  bool FreezeRotation() const { return freezeRotation_; }
+  void SetFreezeRotation(bool freeze);
   bool UseGravity() const { return useGravity_; }
   void SetUseGravity(bool useGravity);
   CollisionDetectionMode GetCollisionDetectionMode() const { return collisionDetection_; }
@@ -122,6 +127,7 @@ class Rigidbody : public Component {
   float angularDrag_ = 0.05f;
   bool isKinematic_ = false;
   bool useGravity_ = true;
+  bool freezeRotation_ = false;
   CollisionDetectionMode collisionDetection_ = CollisionDetectionMode::Discrete;
   PhysicsWorld* world_ = nullptr;        // set while the body is in a world
   detail::PhysicsBody* body_ = nullptr;  // the world's entry for this object, while in a world

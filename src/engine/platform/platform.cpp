@@ -3,9 +3,11 @@
 #include <mutex>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include "engine/log.h"
 #include "engine/platform/platform_folders.h"
+#include "engine/web/web_url.h"
 
 namespace Engine {
 namespace {
@@ -20,6 +22,7 @@ struct ApplicationState {
   std::optional<std::filesystem::path> resourcesFolder;
   std::optional<Engine::SystemLanguage> language;
   int targetFrameRate = -1;
+  Application::UrlOpener urlOpener;
 };
 
 ApplicationState& State() {
@@ -139,6 +142,27 @@ void Application::SetTargetFrameRate(int framesPerSecond) {
 int Application::EffectiveTargetFrameRate() {
   const int rate = TargetFrameRate();
   return rate > 0 ? rate : kDefaultFrameRate;
+}
+
+void Application::SetUrlOpener(UrlOpener opener) {
+  ApplicationState& state = State();
+  std::lock_guard lock(state.mutex);
+  state.urlOpener = std::move(opener);
+}
+
+bool Application::OpenURL(std::string_view url) {
+  UrlOpener opener;
+  {
+    ApplicationState& state = State();
+    std::lock_guard lock(state.mutex);
+    opener = state.urlOpener;
+  }
+  // Called outside the lock: an opener may ask the application for other things.
+  if (!opener) {
+    Log::Warning("[Platform] no way to open web pages here; {} stays closed", UrlForLog(url));
+    return false;
+  }
+  return opener(url);
 }
 
 }  // namespace Engine

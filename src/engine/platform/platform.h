@@ -5,6 +5,7 @@
 // Thread-safe.
 
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 #include "engine/platform/platform_language.h"
@@ -49,6 +50,15 @@ class Application {
   static int TargetFrameRate();
   static void SetTargetFrameRate(int framesPerSecond);
   static int EffectiveTargetFrameRate();
+
+  // --- Web pages in the system's browser ---
+  // Whatever opens a page: the desktop installs its program launcher, tests a recorder. The
+  // opener judges the address itself and answers whether it opened it.
+  using UrlOpener = std::function<bool(std::string_view url)>;
+  // Null removes the opener.
+  static void SetUrlOpener(UrlOpener opener);
+  // False, with a log line, when no opener is installed.
+  static bool OpenURL(std::string_view url);
 };
 
 // Where the built-in resources are looked for after the folders beside the executable.

@@ -148,26 +148,64 @@ std::optional<std::string> ReadWholeFile(const fs::path& path, std::string_view 
   return contents;
 }
 
-std::optional<fs::path> MoveAsideAsDamaged(const fs::path& file, std::error_code& error) {
-  if (IsWriteForbiddenToThisInstance(file)) {
-    error = std::make_error_code(std::errc::operation_not_permitted);
-    return std::nullopt;
-  }
+namespace {
+
+// The first of "<file>.bad", "<file>.bad.2", ".3" ... where nothing lies; a folder in the way is
+// answered too, so that the caller's move or copy fails instead of skipping past it.
+fs::path FreeDamagedName(const fs::path& file) {
   const std::string base = file.string() + ".bad";
   fs::path aside = base;
   for (int copy = 2;; ++copy) {
     std::error_code ignored;
     const fs::file_status status = fs::symlink_status(aside, ignored);
     // Older copies are kept; anything else in the way (a folder) makes the move fail below.
-    if (!fs::exists(status) || fs::is_directory(status)) break;
+    if (!fs::exists(status) || fs::is_directory(status)) return aside;
     aside = base + "." + std::to_string(copy);
   }
+}
+
+}  // namespace
+
+std::optional<fs::path> MoveAsideAsDamaged(const fs::path& file, std::error_code& error) {
+  if (IsWriteForbiddenToThisInstance(file)) {
+    error = std::make_error_code(std::errc::operation_not_permitted);
+    return std::nullopt;
+  }
+  const fs::path aside = FreeDamagedName(file);
   if (RenameNoReplace(file, aside) != 0) {
     error = std::error_code(errno, std::generic_category());
     return std::nullopt;
   }
   error.clear();
   SyncFolder(FolderOf(file));
+  return aside;
+}
+
+std::optional<fs::path> CopyAsideAsDamaged(const fs::path& file, std::error_code& error) {
+  if (IsWriteForbiddenToThisInstance(file)) {
+    error = std::make_error_code(std::errc::operation_not_permitted);
+    return std::nullopt;
+  }
+  const fs::path aside = FreeDamagedName(file);
+  // A second name for the same bytes: instant, and it never replaces anything. The file's own
+  // name later gets new bytes by a rename, which leaves these alone.
+  if (::link(file.c_str(), aside.c_str()) == 0) {
+    error.clear();
+    SyncFolder(FolderOf(file));
+    return aside;
+  }
+  const int linkError = errno;
+  if (linkError == EEXIST || linkError == ENOENT || linkError == EISDIR) {
+    error = std::error_code(linkError, std::generic_category());
+    return std::nullopt;
+  }
+  // A file system without hard links: a copy of the bytes.
+  const std::optional<std::string> bytes = ReadWholeFile(file, "[Files]");
+  if (!bytes || !WriteFileAtomically(aside, *bytes, "[Files]")) {
+    error = std::error_code(linkError, std::generic_category());
+    return std::nullopt;
+  }
+  error.clear();
   return aside;
 }
 

@@ -56,5 +56,10 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std:
 // with `error` set (the file then stays where it was).
 std::optional<std::filesystem::path> MoveAsideAsDamaged(const std::filesystem::path& file,
                                                         std::error_code& error);
+// Keeps the file's bytes as they are now under the same free damaged name, while the file stays
+// where it is (for a reader that will drop part of it with its next write). Nothing is replaced.
+// The new path, or no value with `error` set.
+std::optional<std::filesystem::path> CopyAsideAsDamaged(const std::filesystem::path& file,
+                                                        std::error_code& error);
 
 }  // namespace Engine

@@ -168,5 +168,27 @@ TEST(PlatformFileTest, AFolderWhereTheCopyGoesLeavesTheDamagedFileInPlace) {
   EXPECT_TRUE(fs::is_directory(folder / "SaveData.bad"));
 }
 
+TEST(PlatformFileTest, ACopyAsideKeepsTheBytesOfNowWhileTheFileStaysAndChanges) {
+  Testing::TemporaryFolder folder("copy-aside");
+  const fs::path file = folder / "SaveData";
+  WriteRawFile(folder / "SaveData.bad", "older");
+  WriteRawFile(file, "first");
+  std::error_code error;
+  const std::optional<fs::path> aside = CopyAsideAsDamaged(file, error);
+  ASSERT_TRUE(aside) << error.message();
+  EXPECT_EQ(aside->filename(), "SaveData.bad.2");
+  EXPECT_EQ(RawFile(file), "first");
+  // The next save replaces the file; the copy keeps what it was.
+  ASSERT_TRUE(WriteFileAtomically(file, "second", "[Test]"));
+  EXPECT_EQ(RawFile(*aside), "first");
+  EXPECT_EQ(RawFile(folder / "SaveData.bad"), "older");
+
+  fs::create_directories(folder / "SaveData.bad.3");
+  EXPECT_FALSE(CopyAsideAsDamaged(file, error));
+  EXPECT_TRUE(error);
+  EXPECT_FALSE(CopyAsideAsDamaged(folder / "Missing", error));
+  EXPECT_EQ(RawFile(file), "second");
+}
+
 }  // namespace
 }  // namespace Engine

@@ -192,6 +192,18 @@ void WebRequest::SetTimeout(double seconds) {
   timeoutSeconds_ = seconds;
 }
 
+void WebRequest::SetStallTimeout(double seconds) {
+  if (sendCalled_) {
+    Log::Warning("[WebRequest] Stall time-out set after Send ignored ({})", UrlForLog(url_));
+    return;
+  }
+  if (!std::isfinite(seconds) || seconds < 0) {
+    Log::Warning("[WebRequest] Invalid stall time-out {} taken as none ({})", seconds, UrlForLog(url_));
+    seconds = 0;
+  }
+  stallSeconds_ = seconds;
+}
+
 void WebRequest::OnComplete(CompletionCallback callback) {
   onComplete_ = std::move(callback);
 }
@@ -288,6 +300,12 @@ void WebRequest::ApplyOptions() {
   if (timeoutSeconds_ > 0) {
     long milliseconds = std::max(1L, std::lround(timeoutSeconds_ * 1000.0));
     curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, milliseconds);
+  }
+  if (stallSeconds_ > 0) {
+    // Below one byte a second over the period: a server that stopped sending, or never began.
+    curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_TIME,
+                     std::max(1L, static_cast<long>(std::ceil(stallSeconds_))));
   }
 
   // A POST always has a body, if an empty one: without it libcurl would read the body from stdin.

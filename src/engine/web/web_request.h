@@ -79,6 +79,10 @@ class WebRequest {
   // Ends the transfer with a ConnectionError after this many seconds in all (connecting included).
   // 0 means no limit; a negative or non-finite value is logged and taken as 0.
   void SetTimeout(double seconds);
+  // Ends the transfer with a ConnectionError once no byte has arrived for this many seconds
+  // (rounded up to whole seconds; waiting for the answer counts), however long it runs in all.
+  // 0 means no limit; a negative or non-finite value is logged and taken as 0.
+  void SetStallTimeout(double seconds);
   // Runs exactly once, on the main thread inside a WebRequestPump::Pump, when the request is done
   // for any reason but Abort. Unlike the rest of the set-up it may also be set after Send. An exception it
   // throws is logged and goes no further. The callback may destroy the request.
@@ -152,6 +156,7 @@ class WebRequest {
   std::optional<std::vector<std::uint8_t>> requestBody_;
   std::optional<std::filesystem::path> downloadFile_;
   double timeoutSeconds_ = 0;
+  double stallSeconds_ = 0;
   CompletionCallback onComplete_;
 
   WebRequestPump* pump_ = nullptr;

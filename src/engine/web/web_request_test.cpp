@@ -337,6 +337,21 @@ TEST_F(WebRequestTest, TimeOutIsANetworkError) {
   EXPECT_EQ(completions_, 1);
 }
 
+// The stall limit ends a transfer that stopped delivering, whether no byte ever came (no
+// answer) or the body stopped halfway; a total time-out would also cut a slow but steady one.
+TEST_F(WebRequestTest, StallTimeOutEndsTransfersThatStopDelivering) {
+  for (const char* path : {"/slow", "/stall"}) {
+    SCOPED_TRACE(path);
+    auto request = WebRequest::Get(server_.Url(path));
+    request->SetStallTimeout(1);
+    Send(*request);
+    ASSERT_TRUE(pump_.PumpUntilDone(*request, kBound));
+    EXPECT_TRUE(request->IsNetworkError());
+    EXPECT_NE(request->Error().find("too slow"), std::string::npos) << request->Error();
+  }
+  EXPECT_EQ(completions_, 2);
+}
+
 TEST_F(WebRequestTest, DownloadFileAppearsOnlyWhenComplete) {
   fs::path path = folder_.Path() / "Update" / "patch.bin";
   auto request = WebRequest::Get(server_.Url("/stall"));

@@ -75,8 +75,23 @@ bool AppLoop::RunFrame(float dt) {
   if (runtime_.HasQuit()) return false;
   PumpEvents();
   runtime_.Step(dt);
+  ApplySleepTimeout();
   if (window_ && !minimised_) window_->SwapBuffers();
   return !runtime_.HasQuit();
+}
+
+void AppLoop::ApplySleepTimeout() {
+  if (!window_) return;
+  const SleepTimeout wanted = Screen::SleepTimeout();
+  if (appliedSleep_ == wanted) return;
+  appliedSleep_ = wanted;
+  // SDL holds the screen saver off from the moment a window opens; the device's own setting
+  // means letting it run.
+  if (wanted == SleepTimeout::NeverSleep) {
+    SDL_DisableScreenSaver();
+  } else {
+    SDL_EnableScreenSaver();
+  }
 }
 
 void AppLoop::PumpEvents() {

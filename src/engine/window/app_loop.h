@@ -9,7 +9,9 @@
 // the same frame loop with a NullRenderer, paced at the target frame rate.
 
 #include <memory>
+#include <optional>
 
+#include "engine/platform/platform_screen.h"
 #include "engine/render/renderer.h"
 #include "engine/runtime.h"
 #include "engine/window/sdl_input_source.h"
@@ -45,6 +47,8 @@ class AppLoop {
  private:
   void PumpEvents();
   void HandleWindowEvent(const SDL_WindowEvent& event);
+  // Lets the screen saver and display sleep run, or holds them off, as Screen::SleepTimeout asks.
+  void ApplySleepTimeout();
 
   Runtime& runtime_;
   AppLoopOptions options_;
@@ -55,6 +59,7 @@ class AppLoop {
   SystemId renderSystem_ = 0;
   bool minimised_ = false;
   bool eventsAvailable_ = false;
+  std::optional<SleepTimeout> appliedSleep_;
 };
 
 }  // namespace Engine

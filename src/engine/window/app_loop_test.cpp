@@ -4,6 +4,8 @@
 
 #include "engine/input/input.h"
 #include "engine/log.h"
+#include "engine/platform/platform_screen.h"
+#include "engine/render/testing/render_test_window.h"
 
 namespace Engine {
 namespace {
@@ -38,6 +40,25 @@ TEST(AppLoopTest, ScreenshotsAreRefusedHeadless) {
   loop.RunFrame(0.016f);
   ASSERT_FALSE(log.Lines().empty());
   EXPECT_NE(log.Lines().back().text.find("headless"), std::string::npos);
+}
+
+TEST(AppLoopTest, TheWindowHoldsOffTheScreenSaverOnlyWhileTheGameAsks) {
+  if (!Testing::SharedDisplay().Ready()) GTEST_SKIP() << "no X display and no Xvfb to start";
+  Runtime runtime;
+  AppLoopOptions options;
+  options.window.hidden = true;
+  AppLoop loop(runtime, options);
+  if (loop.Headless()) GTEST_SKIP() << "no window on this display";
+  Screen::SetSleepTimeout(SleepTimeout::SystemSetting);
+  loop.RunFrame(0.016f);
+  EXPECT_EQ(SDL_IsScreenSaverEnabled(), SDL_TRUE) << "the device's own setting lets it run";
+  Screen::SetSleepTimeout(SleepTimeout::NeverSleep);
+  loop.RunFrame(0.016f);
+  EXPECT_EQ(SDL_IsScreenSaverEnabled(), SDL_FALSE);
+  Screen::SetSleepTimeout(SleepTimeout::SystemSetting);
+  loop.RunFrame(0.016f);
+  EXPECT_EQ(SDL_IsScreenSaverEnabled(), SDL_TRUE);
+  Screen::Reset();
 }
 
 }  // namespace

@@ -42,6 +42,15 @@ void HttpManager::Post(std::string url, const Engine::WebForm& form, OnHttpRespo
         timeOut);
 }
 
+void HttpManager::Send(std::unique_ptr<Engine::WebRequest> request, OnHttpResponse onResponse,
+                       OnProgress onProgress, float timeOut) {
+  if (request == nullptr || request->IsSent()) {
+    Engine::Log::Error("[HttpManager] Send needs a request that was not sent yet; nothing is queued");
+    return;
+  }
+  Queue(std::move(request), std::move(onResponse), std::move(onProgress), timeOut);
+}
+
 void HttpManager::SimpleGet(std::string url, OnHttpResponse onResponse, OnProgress onProgress) {
   Get(std::move(url), std::move(onResponse), std::move(onProgress), DEFAUT_TIMEOUT);
 }

@@ -44,6 +44,10 @@ class HttpManager final : public Engine::Behaviour {
   // POST of the form's fields, url-encoded.
   static void Post(std::string url, const Engine::WebForm& form, OnHttpResponse onResponse,
                    OnProgress onProgress, float timeOut);
+  // A request the caller has set up itself (a stall time-out, headers). A null request, or one
+  // sent already, is a caller's mistake: it is logged and never answered.
+  static void Send(std::unique_ptr<Engine::WebRequest> request, OnHttpResponse onResponse,
+                   OnProgress onProgress, float timeOut);
   static void SimpleGet(std::string url, OnHttpResponse onResponse, OnProgress onProgress = {});
   static void SimplePost(std::string url, const Engine::WebForm& form, OnHttpResponse onResponse,
                          OnProgress onProgress = {});

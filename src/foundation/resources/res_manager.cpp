@@ -12,6 +12,7 @@
 #include "engine/runtime.h"
 #include "engine/safe_invoke.h"
 #include "foundation/resources/download_names.h"
+#include "foundation/resources/patch_commit.h"
 
 namespace TavPlugin::Res {
 
@@ -113,6 +114,9 @@ void ResManager::ListDownloadDir() {
                          error.message());
     return;
   }
+  // A patch commit a killed run left half done is finished first, so that nothing ever lists a
+  // mix of two patch sets.
+  RecoverPatchCommit(folder);
   for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
     // A link could point anywhere; hot update only ever writes plain files.
     if (!it->is_regular_file(error) || it->is_symlink(error)) continue;

@@ -13,7 +13,9 @@
 //   to the engine's own cache.
 // - The download folder is listed when the manager is created and when ReadDownloadDir is
 //   called (hot update calls it after changing the folder); files added meanwhile are not seen.
-//   Only regular files lying directly in the folder count; links and folders are skipped.
+//   Only regular files lying directly in the folder count; links and folders are skipped. A
+//   patch commit left half done by a killed run is finished before the folder is listed
+//   (patch_commit.h).
 // - A scene's copy is the downloaded file named as the scene, holding a scene file. ReqScene
 //   reads it and the engine then builds the scene from it, in place of the built-in one, until
 //   a frame after the next scene load (a copy read in the frame between a load and that

@@ -15,6 +15,7 @@
 #include "engine/platform/platform_file.h"
 #include "engine/resources/text_asset.h"
 #include "engine/scene/scene_file.h"
+#include "foundation/resources/patch_commit.h"
 #include "foundation/resources/res_test_support.h"
 #include "foundation/resources/u_resources.h"
 
@@ -59,6 +60,22 @@ TEST_F(ResManagerTest, ServesBuiltInResourcesWithoutDownloadedCopies) {
   EXPECT_EQ(TextOf(UResources::Load<TextAsset>("Data")), "built-in");
   EXPECT_TRUE(std::filesystem::is_directory(ResManager::FullDownloadDir()));  // made on first use
   EXPECT_EQ(ResManager::FullDownloadDir(), Engine::Application::PersistentDataPath() / "Update/");
+}
+
+// A patch commit a killed run left half done is finished before the folder is listed, so the
+// loader never serves the old copy of one file beside the new copy of another.
+TEST_F(ResManagerTest, ListingFinishesAPatchCommitLeftHalfDone) {
+  env.WriteBuiltIn("Help.txt", "built-in");
+  env.WriteDownloaded("Help", "old");
+  const std::filesystem::path staging = StagingFolder(ResManager::FullDownloadDir());
+  std::filesystem::create_directories(staging);
+  Testing::WriteRawFile(staging / "Help", "new");
+  // The journal of a commit stopped before its first move.
+  env.WriteDownloaded(".commit", R"({"place": ["Help"], "remove": [], "index": ""})");
+  ResManager::Ins()->ReadDownloadDir();
+  EXPECT_EQ(TextOf(UResources::Load<TextAsset>("Help")), "new");
+  EXPECT_FALSE(ResManager::Ins()->ReqFile(".commit").has_value());
+  EXPECT_FALSE(std::filesystem::exists(staging));
 }
 
 TEST_F(ResManagerTest, DownloadedCopyShadowsTheBuiltInResource) {

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/log.h"
+#include "engine/platform/platform.h"
 #include "engine/web/web_url.h"
 
 extern char** environ;
@@ -74,6 +75,10 @@ bool SpawnDetached(const std::vector<std::string>& argv) {
     waitpid(pid, &status, 0);
   }).detach();
   return true;
+}
+
+void InstallUrlOpener() {
+  Engine::Application::SetUrlOpener([](std::string_view url) { return OpenUrl(url, SpawnDetached); });
 }
 
 }  // namespace Platform::Desktop

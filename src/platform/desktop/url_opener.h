@@ -25,6 +25,9 @@ std::vector<std::string> OpenUrlCommand(std::string_view url);
 // launcher fails. The log line carries the address without its query values.
 bool OpenUrl(std::string_view url, const ProgramLauncher& launcher);
 
+// Makes Engine::Application::OpenURL open pages through OpenUrl with SpawnDetached.
+void InstallUrlOpener();
+
 // posix_spawnp with the argument list and the environment of this process; does not wait for
 // the program (its exit is collected on a helper thread so it leaves no zombie).
 bool SpawnDetached(const std::vector<std::string>& argv);

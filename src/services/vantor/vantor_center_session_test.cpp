@@ -189,5 +189,33 @@ TEST(VantorCenterSession, TheFeedbackAddressEncodesItsValues) {
   EXPECT_EQ(VantorCenter::CheckUpdateURL(), "https://games.example.com/api/update/check");
 }
 
+TEST(VantorCenterSession, AResumeAfterMoreThanThirtySecondsClosesTheSession) {
+  struct Case {
+    const char* name;
+    std::int64_t pausedSeconds;
+    const char* records;  // after the first "open"
+  };
+  const Case cases[] = {
+      {"a short pause goes on", 20, ""},
+      {"a long pause closes", 40, ",close,open"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    VantorWorld world;
+    VantorCenter::Init(TestConfig());
+    world.Frame();  // the session's "last" is now
+    std::int64_t last = Engine::WallClock::NowUnixSeconds();
+    world.Runtime().Pause(true);
+    EXPECT_EQ(world.Prefs().GetString("TAV_ALIVE"), std::to_string(last));
+    world.Clock().AdvanceSeconds(c.pausedSeconds);
+    world.Runtime().Pause(false);
+    auto records = AllRecords(world);
+    EXPECT_EQ(Types(records), std::string("open") + c.records);
+    if (records.size() == 3) {
+      EXPECT_EQ(records[1]->Item("time")->OptLong(), last) << "the close carries the session's last time";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace TavPlugin::VantorCenter

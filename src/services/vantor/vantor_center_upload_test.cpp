@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "client/client_config.h"
+#include "engine/web/web_reachability.h"
 #include "services/vantor/client_config_link.h"
 #include "services/vantor/vantor_center.h"
 #include "services/vantor/vantor_test_world.h"
@@ -258,6 +259,51 @@ TEST(VantorCenterUpload, ADamagedOlderFileIsKeptAsideAndTheOthersStillGo) {
   EXPECT_EQ(world.Store().Read(damaged + ".bad").value_or(""), "[{\"type\":\"login\",");
   // The newer file took the session's "open"; the damaged one never went as an empty batch.
   EXPECT_EQ(world.Server().State()->Item("batches")->ToString(), "[2]");
+}
+
+TEST(VantorCenterUpload, NothingGoesOutWhileTheInternetIsUnreachable) {
+  VantorWorld world;
+  ASSERT_TRUE(world.StartServer(R"({"Report.Upload": {"reply": {"hbTime": 1}}})"))
+      << world.Server().Problem();
+  Engine::SetReachabilityOverride(Engine::NetworkReachability::NotReachable);
+  VantorCenter::Init(TestConfig());
+  for (int i = 0; i < 20; ++i)
+    world.Frame();
+  EXPECT_EQ(world.Server().Log()->Count(), 0);
+  EXPECT_FALSE(world.EventFiles().empty());
+
+  Engine::SetReachabilityOverride(std::nullopt);
+  ASSERT_TRUE(world.RunUntil([&] { return AllArrived(world, 1) && world.ServerCount("alive") >= 1; }));
+  Engine::SetReachabilityOverride(Engine::NetworkReachability::NotReachable);
+  int beats = world.ServerCount("alive");
+  for (int i = 0; i < 10; ++i)
+    world.Frame();
+  EXPECT_LE(world.ServerCount("alive"), beats + 1) << "at most one beat was already on its way";
+  Engine::SetReachabilityOverride(std::nullopt);
+}
+
+TEST(VantorCenterUpload, AFileOfMoreThanFiftySendsFiftyAndKeepsTheRestInPlace) {
+  VantorWorld world;
+  // The second upload hangs, so the file can be read between the two.
+  ASSERT_TRUE(world.StartServer(R"({"Report.Upload": [{}, {"hang": true}]})")) << world.Server().Problem();
+  std::int64_t now = Engine::WallClock::NowUnixSeconds();
+  const std::string big = Files::EventPath(now - 100);
+  auto records = MakeToken<JArray>();
+  for (int i = 1; i <= 120; ++i) {
+    auto record = MakeToken<JObject>();
+    record->Set("type", "login");
+    record->Set("time", i);
+    records->Add(record);
+  }
+  world.Store().Save(big, records->ToString());
+  VantorCenter::Init(TestConfig());
+  ASSERT_TRUE(world.RunUntil([&] { return world.ServerCount("held") == 1; }));
+  EXPECT_EQ(world.Server().State()->Item("batches")->ToString(), "[50]");
+  auto rest = Files::ReadRecords(world.Store(), big).records;
+  ASSERT_EQ(rest->Count(), 70);
+  EXPECT_EQ((*rest)[0]->Item("time")->OptInt(), 51);
+  EXPECT_EQ((*rest)[69]->Item("time")->OptInt(), 120);
+  world.Server().Release();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/ui/ui_components.h"
 #include "engine/ui/widget_components.h"
 #include "ui/helpers/ui_helper_components.h"
+#include "ui/tip/ui_tip_components.h"
 
 namespace TavUI {
 namespace {
@@ -23,6 +24,7 @@ void RegisterAll() {
   Engine::RegisterUiWidgetComponents();
   Engine::RegisterUiTextComponents();
   RegisterUiHelperComponents();
+  RegisterUiTipComponents();
 }
 
 std::string Joined(const std::vector<std::string>& lines) {

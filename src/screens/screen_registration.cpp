@@ -1,0 +1,11 @@
+#include "screens/screen_registration.h"
+
+namespace Screens {
+
+void RegisterScreens(Engine::ComponentRegistry& registry) {
+  RegisterMenuScreens(registry);
+  RegisterBoardScreens(registry);
+  RegisterRewardScreens(registry);
+}
+
+}  // namespace Screens
