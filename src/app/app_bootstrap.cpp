@@ -1,6 +1,5 @@
 #include "app/app_bootstrap.h"
 
-#include <cstdint>
 #include <string>
 
 #include "app/level_flow.h"
@@ -11,8 +10,6 @@
 #include "client/client_ui.h"
 #include "client/count_fps.h"
 #include "client/game_module.h"
-#include "client/notification_module.h"
-#include "client/player_module.h"
 #include "engine/audio/audio_components.h"
 #include "engine/engine_components.h"
 #include "engine/log.h"
@@ -36,7 +33,6 @@
 #include "screens/screen_registration.h"
 #include "services/client_modules.h"
 #include "services/link_client.h"
-#include "services/native/native_module.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/audio/ui_audio_components.h"
 #include "ui/effects/ui_effect_components.h"
@@ -126,32 +122,6 @@ void LinkMatchGame(GameClient::GameModule& module) {
 
 void LinkNativeSide(GameClient::Client& client) {
   GameClient::Services::LinkClient(client);
-  // The native module of this client while it lives: the links outlive neither safely.
-  const auto native = [owner = Engine::Handle<GameClient::Client>(&client)]() -> GameClient::NativeModule* {
-    const GameClient::Client* alive = owner.Get();
-    return alive != nullptr ? alive->Native() : nullptr;
-  };
-  // The modules honour the vibration setting before they call this.
-  const auto vibrate = [native](int duration, int amplitude) {
-    if (GameClient::NativeModule* module = native()) module->Vibrator(duration, amplitude);
-  };
-  if (GameClient::PlayerModule* player = client.Player()) {
-    GameClient::PlayerModule::Links links = player->GetLinks();
-    links.vibrate = vibrate;
-    player->SetLinks(std::move(links));
-  }
-  if (GameClient::NotificationModule* notification = client.Notification()) {
-    GameClient::NotificationModule::Links links = notification->GetLinks();
-    links.localNotification = [native](const std::string& title, const std::string& message,
-                                       std::int64_t timeMillis, bool isRepeatDay) {
-      if (GameClient::NativeModule* module = native())
-        module->LocalNotification(title, message, timeMillis, isRepeatDay);
-    };
-    links.cleanNotification = [native] {
-      if (GameClient::NativeModule* module = native()) module->CleanNotification();
-    };
-    notification->SetLinks(std::move(links));
-  }
 }
 
 LevelFlow* StartLevels(GameClient::Client& client) {

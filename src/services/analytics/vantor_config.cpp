@@ -5,6 +5,7 @@
 #include "client/client.h"
 #include "client/defines.h"
 #include "services/native/native_module.h"
+#include "services/update/update_manager.h"
 
 namespace GameClient {
 
@@ -24,8 +25,11 @@ VantorConfig::Sources VantorConfig::ClientSources() {
     const Client* client = Client::Ins();
     return client != nullptr ? client->Config().VersionCode : 0;
   };
-  // The hot update reports its patch level here once it keeps a patch index.
-  sources.patchVersion = [] { return -1; };
+  // -1 until the hot update keeps a patch index of this build (also before its Init).
+  sources.patchVersion = [] {
+    const TavPlugin::Update::UpdateManager* update = TavPlugin::Update::UpdateManager::Ins();
+    return update != nullptr ? update->PatchVersionCode() : -1;
+  };
   return sources;
 }
 

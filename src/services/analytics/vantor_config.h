@@ -28,7 +28,7 @@ class VantorConfig {
   };
 
   explicit VantorConfig(Sources sources);
-  // The running client's native module and config; no patch index yet (-1).
+  // The running client's native module and config, and the hot update's patch level.
   static Sources ClientSources();
 
   std::string AppID() const;
