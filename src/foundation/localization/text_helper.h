@@ -1,6 +1,5 @@
 #pragma once
-// TextHelper: fills the text of its object (a component implementing ITextTarget, else the
-// toolkit's Text) with the
+// TextHelper: fills the text of its object (a component implementing ITextTarget) with the
 // dictionary text of `Key` when it is created, so templates carry keys rather than texts. An
 // object without a text target, or an empty key, is left alone.
 //

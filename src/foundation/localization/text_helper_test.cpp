@@ -56,17 +56,6 @@ TEST_F(TextHelperTest, FillsTheTextFromTheDictionaryWhenCreated) {
   EXPECT_EQ(Make("UI_TITLE", false), nullptr);  // no text target: nothing to fill, no failure
 }
 
-// The toolkit's text used to be left with the template's text: templates showed no keys' texts.
-TEST_F(TextHelperTest, FillsTheToolkitsTextToo) {
-  SceneObject* object = SceneObject::Create("Title", Engine::TransformKind::Rect);
-  object->SetActive(false);
-  auto* text = object->AddComponent<Engine::Text>();
-  text->SetText("authored");
-  object->AddComponent<TextHelper>()->Key = "UI_TITLE";
-  object->SetActive(true);
-  EXPECT_EQ(text->GetText(), "Daily Rewards");
-}
-
 TEST_F(TextHelperTest, EditorStepsCleanAndRecoverTheAuthoredText) {
   FakeText* text = Make("");
   ASSERT_NE(text, nullptr);
@@ -81,6 +70,24 @@ TEST_F(TextHelperTest, EditorStepsCleanAndRecoverTheAuthoredText) {
   text->text = "kept";
   helper->DebugRecover();
   EXPECT_EQ(text->text, "kept");
+}
+
+// The helper used to find only ITextTarget components, which the UI toolkit's Text is not: every
+// key of a template stayed its authored text.
+TEST_F(TextHelperTest, FillsTheUiToolkitsTextToo) {
+  SceneObject* object = SceneObject::Create("Title", Engine::TransformKind::Rect);
+  object->SetActive(false);
+  auto* text = object->AddComponent<Engine::Text>();
+  text->SetText("authored");
+  auto* helper = object->AddComponent<TextHelper>();
+  helper->Key = "UI_TITLE";
+  helper->OriginStringValue = "authored";
+  object->SetActive(true);
+  EXPECT_EQ(text->GetText(), "Daily Rewards");
+  helper->DebugClean();
+  EXPECT_EQ(text->GetText(), "");
+  helper->DebugRecover();
+  EXPECT_EQ(text->GetText(), "authored");
 }
 
 }  // namespace
