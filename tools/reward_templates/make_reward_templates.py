@@ -68,7 +68,11 @@ def button(name, sprite, size, pos, label_name, label_key, label_size=60, calls=
         fields["onClick"] = calls
     comps = [image(sprite, sliced=True, raycast=True), {"class": "Button", "fields": fields},
              {"class": "UIButtonScale"}]
-    kids = [node(label_name, stretch((-40, -20)), text(label_size, WHITE, key=label_key))]
+    label_rect = stretch((-40, -20))
+    if extra:
+        # An icon on the left: the label keeps to the rest of the button.
+        label_rect = {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-110, -20], "anchoredPosition": [35, 0]}
+    kids = [node(label_name, label_rect, text(label_size, WHITE, key=label_key))]
     if extra:
         kids = extra + kids
     return node(name, rect(size, pos, scale=scale), comps, kids)
@@ -128,7 +132,7 @@ def daily_sign_dialog():
         node("Days", rect((1000, 600), (0, 0)), children=cells),
         node("Trans_Buttons", rect((900, 170), (0, -480)), children=[
             button("Btn_AdsBtn", "button_green", (420, 150), (-220, 0), "Txt_AdsBtn", "DailySignDialog_Double",
-                   extra=[node("Play", rect((70, 70), (-150, 0)), [image("coin", preserve=True)])]),
+                   extra=[node("Play", rect((70, 70), (-160, 0)), [image("icon_video", preserve=True)])]),
             button("Btn_SignBtn", "button_blue", (380, 150), (210, 0), "Label", "DailySignDialog_Sign",
                    scale=(0.01, 0.01, 1)),
         ]),
@@ -187,7 +191,7 @@ def lucky_turn_dialog():
         node("Multiplier", rect((230, 90), (330, 520)), [image("button_yellow", sliced=True)], [
             node("Txt_Times", stretch((-20, -10)), text(50, WHITE))]),
         button("Btn_AdsButton", "button_green", (520, 150), (0, -470), "Txt_ADText", "LuckyTurnDialog_Spin",
-               extra=[node("Play", rect((70, 70), (-190, 0)), [image("coin", preserve=True)])]),
+               extra=[node("Play", rect((76, 76), (-190, 0)), [image("icon_video", preserve=True)])]),
         button("Btn_UpgradeButton", "button_blue", (520, 130), (0, -640), "Txt_UpgradeText", "LuckyTurnDialog_Upgrade",
                label_size=50),
         close_button("Btn_Close", (430, 710)),
