@@ -7,8 +7,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/testing/reward_dialog_world.h"
 #include "client/bag_item_info.h"
@@ -21,6 +23,7 @@
 #include "platform/desktop/desktop_native_side.h"
 #include "platform/native_bridge_locator.h"
 #include "screens/rewards/daily_sign_dialog.h"
+#include "screens/rewards/lucky_turn_dialog.h"
 #include "services/ads/ad_shortcuts.h"
 
 namespace App::Testing {
@@ -107,6 +110,62 @@ TEST_F(DesktopAdvertOverlayTest, TheDoubledSignInPaysWhenThePersonFinishesTheVid
   ASSERT_TRUE(Tap(video->finish));
   ASSERT_TRUE(StepUntil([&] { return client_->Sign()->DayNum == 1; }, 1.0f));
   EXPECT_EQ(client_->Bag()->Coin()->Amount, before + 2 * client_->Sign()->GetDayReward(1)->Count);
+}
+
+// The phone's record of the video buttons' statistics: each click and finish pair with the
+// dialog's "scene" or "scenes" and its "local", as the statistics consumers read them.
+TEST_F(DesktopAdvertOverlayTest, TheRewardVideoButtonsReportTheirClickAndFinishToThePhone) {
+  phone_->SetAdvertPresenter(nullptr);
+  ASSERT_NO_FATAL_FAILURE(Start(R"({"VideoReady": true, "Video": "finished"})"));
+  using Platform::NativeMap;
+  using Platform::Desktop::ReportedEvent;
+  struct Case {
+    const char* name;
+    std::function<Engine::Button*()> open;
+    std::vector<ReportedEvent> reported;
+  };
+  const std::vector<Case> cases = {
+      {"double sign-in",
+       [] {
+         Screens::Rewards::DailySignDialog::Show();
+         return Screens::Rewards::DailySignDialog::Ins()->BtnAdsBtn;
+       },
+       {{"Ad_Reward_Any_Click",
+         NativeMap{{"scene", std::string("DoubleSign")}, {"local", std::string("DailySignDialog")}}},
+        {"Ad_Reward_DoubleSign_Click", NativeMap{{"AdRewardDoubleSignClick", 1.0}}},
+        {"Ad_Reward_Any_Finish",
+         NativeMap{{"scene", std::string("DoubleSign")}, {"local", std::string("DailySignDialog")}}},
+        {"Ad_Reward_DoubleSign_Finish", NativeMap{{"AdRewardDoubleSignFinish", 1.0}}}}},
+      {"lucky wheel spin",
+       [] {
+         Screens::Rewards::LuckyTurnDialog::Show();
+         return Screens::Rewards::LuckyTurnDialog::Ins()->BtnAdsButton;
+       },
+       {{"Ad_Reward_Any_Click",
+         NativeMap{{"scenes", std::string("LuckTurn")}, {"local", std::string("LuckTurnDialog")}}},
+        {"Ad_Reward_LuckyTurn_Click", NativeMap{{"AdRewardLuckyTurnClick", 1.0}}},
+        {"Ad_Reward_Any_Finish",
+         NativeMap{{"scenes", std::string("addDiamond")}, {"local", std::string("LuckTurnDialog")}}},
+        {"Ad_Reward_LuckyTurn_Finish", NativeMap{{"AdRewardLuckyTurnFinish", 1.0}}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine::Button* button = c.open();
+    StepSeconds(0.5f);
+    const std::size_t before = phone_->ReportedEvents().size();
+    ASSERT_TRUE(Tap(button));
+    StepSeconds(0.5f);
+    std::vector<ReportedEvent> reported;
+    for (std::size_t i = before; i < phone_->ReportedEvents().size(); ++i) {
+      const ReportedEvent& event = phone_->ReportedEvents()[i];
+      if (event.id.rfind("Ad_Reward", 0) == 0) reported.push_back(event);
+    }
+    EXPECT_EQ(reported, c.reported);
+    StepSeconds(5.0f);
+    while (!stack_->Pages.empty() && !stack_->Pages.back().empty())
+      stack_->Back(true);
+    runtime_.Step(kFrame);
+  }
 }
 
 TEST_F(DesktopAdvertOverlayTest, TheBannerIsAStripAlongTheBottomWhileAsked) {

@@ -2,7 +2,8 @@
 // What the sign-in and wheel dialogs' tests share: the game's menu scene and client (MenuWorld)
 // on a pinned wall clock (noon, 2024-03-09, UTC), the dialogs opening on the scene's page stack
 // (ModMenu), a scripted rewarded video (the test says when it finishes, or lets it
-// go unwatched), a pinned draw for the wheel, and the statistics events the dialogs send. Taps
+// go unwatched), a pinned draw for the wheel, and the statistics events the dialogs send (also
+// passed on to the native side). Taps
 // go through the event system at a widget's centre on the screen, and only count when the
 // widget is what the pointer hits there first.
 
@@ -29,6 +30,7 @@
 #include "foundation/localization/localized_dict.h"
 #include "screens/menu/mod_menu.h"
 #include "screens/rewards/reward_links.h"
+#include "services/analytics/analytcs_module.h"
 #include "ui/stack/ui_mod.h"
 
 namespace App::Testing {
@@ -77,8 +79,11 @@ class RewardDialogWorld : public MenuWorld {
     };
     ui.openCoinDialog = [this] { ++coinDialogs_; };
     GameClient::ClientUi::SetLinks(std::move(ui));
+    // Recorded here, and sent on to the native side as the game's own link does.
     GameClient::StatEvent::SetSink([this](const std::string& id, const GameClient::StatMap* params) {
       stats_.push_back({id, params != nullptr ? *params : GameClient::StatMap{}});
+      if (GameClient::AnalytcsModule* analytcs = client_ != nullptr ? client_->Analytcs() : nullptr)
+        analytcs->Event(id, "", params);
     });
   }
 
