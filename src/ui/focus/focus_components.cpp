@@ -1,0 +1,24 @@
+#include "ui/focus/focus_components.h"
+
+#include "ui/focus/focus_input_listener.h"
+#include "ui/focus/focus_item.h"
+#include "ui/focus/focus_key_targets.h"
+#include "ui/focus/focus_manager.h"
+#include "ui/focus/focus_root.h"
+
+namespace TavPlugin::Focus {
+
+void RegisterFocusComponents(Engine::ComponentRegistry& registry) {
+  registry.Register<FocusRoot>();
+  registry.Register<FocusManager>();
+  registry.Register<FocusInputListener>();
+  registry.Register<FocusItem>();
+  registry.Register<FocusCancelItem>();
+  registry.Register<FocusShieldCancelItem>();
+  registry.Register<FocusMenuItem>();
+  registry.Register<FocusHomeItem>();
+  registry.Register<DisableOnFocusable>();
+  registry.Register<EnableOnFocusable>();
+}
+
+}  // namespace TavPlugin::Focus
