@@ -2,6 +2,7 @@
 
 #include "ui/focus/focus_input_listener.h"
 #include "ui/focus/focus_item.h"
+#include "ui/focus/focus_item_variants.h"
 #include "ui/focus/focus_key_targets.h"
 #include "ui/focus/focus_manager.h"
 #include "ui/focus/focus_root.h"
@@ -13,6 +14,11 @@ void RegisterFocusComponents(Engine::ComponentRegistry& registry) {
   registry.Register<FocusManager>();
   registry.Register<FocusInputListener>();
   registry.Register<FocusItem>();
+  registry.Register<FocusItemMulti>();
+  registry.Register<FocusItemWithExcept>();
+  registry.Register<FocusItemPress>();
+  registry.Register<FocusInputItem>();
+  registry.Register<FocusGuideItem>();
   registry.Register<FocusCancelItem>();
   registry.Register<FocusShieldCancelItem>();
   registry.Register<FocusMenuItem>();
