@@ -19,17 +19,19 @@ TEST(StartOptionsTest, ReadsEveryOptionAndRefusesWhatItDoesNotKnow) {
   EXPECT_EQ(plain.action, Action::Run);
   EXPECT_FALSE(plain.headless);
   EXPECT_FALSE(plain.windowed.notch) << "no simulated notch unless asked for";
+  EXPECT_FALSE(plain.windowed.focus) << "focus navigation is off unless asked for";
   EXPECT_EQ(plain.windowed.maxFrames, 0);
   EXPECT_EQ(plain.resources, nullptr);
 
-  const StartOptions all =
-      Parse({"--notch", "--frames", "30", "--screenshot", "shot.png", "--resources", "res", "--headless"});
+  const StartOptions all = Parse({"--notch", "--frames", "30", "--screenshot", "shot.png", "--resources",
+                                  "res", "--headless", "--focus"});
   EXPECT_EQ(all.action, Action::Run);
   EXPECT_TRUE(all.windowed.notch);
   EXPECT_EQ(all.windowed.maxFrames, 30);
   EXPECT_STREQ(all.windowed.screenshot, "shot.png");
   EXPECT_STREQ(all.resources, "res");
   EXPECT_TRUE(all.headless);
+  EXPECT_TRUE(all.windowed.focus);
 
   const struct {
     std::vector<const char*> arguments;
@@ -48,6 +50,7 @@ TEST(StartOptionsTest, ReadsEveryOptionAndRefusesWhatItDoesNotKnow) {
     EXPECT_EQ(options.badArgument, c.bad);
   }
   EXPECT_NE(std::string(StartUsage()).find("--notch"), std::string::npos);
+  EXPECT_NE(std::string(StartUsage()).find("--focus"), std::string::npos);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/object/scene_object.h"
 #include "engine/runtime.h"
 #include "engine/time/waits.h"
+#include "ui/focus/focus_finger.h"
 #include "ui/focus/focus_input_listener.h"
 #include "ui/focus/focus_item.h"
 #include "ui/focus/focus_key_targets.h"
@@ -95,7 +96,9 @@ void FocusManager::Initialise() {
   listener->OnRight.Add(withSelf([](FocusManager& m) { m.Move(FocusDirType::Right); }));
   listener->OnUp.Add(withSelf([](FocusManager& m) { m.Move(FocusDirType::Up); }));
   listener->OnDown.Add(withSelf([](FocusManager& m) { m.Move(FocusDirType::Down); }));
-  OnGetFocus = [](FocusItem*) {};
+  OnGetFocus = [](FocusItem* item) {
+    if (FocusFinger* finger = FocusFinger::Ins()) finger->SetData(item);
+  };
 }
 
 void FocusManager::Move(FocusDirType dir) {
