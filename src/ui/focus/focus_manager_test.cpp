@@ -140,6 +140,8 @@ TEST(FocusManagerTest, ChoosingAfreshFollowsTheRulesInOrder) {
       {"the first-focus mark", -1, 2, -1, -1, -1, "C"},
       {"the memory", -1, -1, 1, -1, -1, "B"},
       {"memory and mark: list order", -1, 2, 1, -1, -1, "B"},
+      {"an earlier marked item beats a later remembered one", -1, 0, 2, -1, -1, "A"},
+      {"force beats the memory", 1, -1, 2, -1, -1, "B"},
       {"an inactive marked item is passed over", -1, 1, -1, 1, -1, "A"},
       {"all inactive: the first item", -1, 2, -1, 3, -1, "A"},
   };
