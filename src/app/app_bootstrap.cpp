@@ -36,6 +36,7 @@
 #include "ui/audio/audio_manager.h"
 #include "ui/audio/ui_audio_components.h"
 #include "ui/effects/ui_effect_components.h"
+#include "ui/focus/focus_components.h"
 #include "ui/helpers/ui_helper_components.h"
 #include "ui/scene_helpers/scene_helper_components.h"
 #include "ui/screen/screen_components.h"
@@ -70,6 +71,7 @@ void RegisterComponents() {
   TavUI::RegisterSceneHelperComponents(registry);
   TavUI::RegisterUiEffectComponents(registry);
   TavUI::RegisterUiTipComponents(registry);
+  TavPlugin::Focus::RegisterFocusComponents(registry);
   TavUI::SetUiSortingLayers();
   Screens::RegisterScreens(registry);
 }
