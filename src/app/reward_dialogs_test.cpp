@@ -9,6 +9,7 @@
 #include "client/bag_module.h"
 #include "client/daily_sign_module.h"
 #include "client/lucky_turn_module.h"
+#include "engine/input/key_code.h"
 #include "engine/log.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/button.h"
@@ -21,6 +22,8 @@
 #include "screens/rewards/lucky_turn_upgrade_dialog.h"
 #include "screens/rewards/wheel_spin.h"
 #include "ui/binding/testing/bound_template_lint.h"
+#include "ui/focus/focus_item.h"
+#include "ui/focus/focus_manager.h"
 
 namespace App::Testing {
 namespace {
@@ -223,6 +226,27 @@ TEST_F(RewardDialogs, ALateVideoPaysItsDoubledDayOnce) {
     }
     EXPECT_TRUE(stack_->Pages.empty() || stack_->Pages.back().empty());
   }
+}
+
+// With a remote control the doubling button takes the focus first, OK clicks it and Back closes
+// the dialog once its close control has grown in.
+TEST_F(RewardDialogs, ARemoteControlSignsAndClosesTheSignInDialog) {
+  ASSERT_NO_FATAL_FAILURE(StartScene());
+  TavPlugin::Focus::FocusManager& focus = TavPlugin::Focus::FocusManager::Ins();
+  focus.SetEnable(true);
+  DailySignDialog* dialog = OpenSign();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return focus.CurrentFocusItem() != nullptr; }, 2.0f));
+  EXPECT_EQ(&focus.CurrentFocusItem()->GetSceneObject(), &dialog->BtnAdsBtn->GetSceneObject());
+  script_.KeyPress(Engine::KeyCode::Return);
+  StepSeconds(0.5f);
+  EXPECT_EQ(videos_, 1) << "OK clicked the doubling button";
+  CancelVideo();
+  StepSeconds(kGrownIn);
+  script_.KeyPress(Engine::KeyCode::Escape);
+  StepSeconds(0.5f);
+  EXPECT_EQ(DailySignDialog::Ins(), nullptr) << "Back closed the dialog";
+  focus.SetEnable(false);
 }
 
 // The pinned draw that picks the sector: the start of its band of the 108.

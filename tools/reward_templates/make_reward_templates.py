@@ -62,12 +62,26 @@ def node(name, r, components=None, children=None, **extra):
     return n
 
 
-def button(name, sprite, size, pos, label_name, label_key, label_size=60, calls=None, scale=None, extra=None):
+def focus(first=False, cancel=False):
+    """A remote control's OK clicks the focused button; Back clicks the cancel item."""
+    comps = [{"class": "FocusItem", "fields": {"FirstFocus": True}} if first else {"class": "FocusItem"}]
+    if cancel:
+        comps.append({"class": "FocusCancelItem"})
+    return comps
+
+
+def focus_root():
+    # Above the home page's and the board's roots, so an open dialog owns the focus.
+    return {"class": "FocusRoot", "fields": {"PriorityLevel": 10}}
+
+
+def button(name, sprite, size, pos, label_name, label_key, label_size=60, calls=None, scale=None, extra=None,
+           first=False):
     fields = {}
     if calls:
         fields["onClick"] = calls
     comps = [image(sprite, sliced=True, raycast=True), {"class": "Button", "fields": fields},
-             {"class": "UIButtonScale"}]
+             {"class": "UIButtonScale"}] + focus(first)
     label_rect = stretch((-40, -20))
     if extra:
         # An icon on the left: the label keeps to the rest of the button.
@@ -82,7 +96,7 @@ def close_button(name, pos, calls=None, scale=None):
     fields = {"onClick": calls} if calls else {}
     return node(name, rect((130, 130), pos, scale=scale),
                 [image("close", raycast=True, preserve=True), {"class": "Button", "fields": fields},
-                 {"class": "UIButtonScale"}])
+                 {"class": "UIButtonScale"}] + focus(cancel=True))
 
 
 def bind_tool(paths):
@@ -131,7 +145,7 @@ def daily_sign_dialog():
         node("Txt_Tip", rect((860, 80), (0, 480)), text(44, "#8A5A2B", key="DailySignDialog_Tip")),
         node("Days", rect((1000, 600), (0, 0)), children=cells),
         node("Trans_Buttons", rect((900, 170), (0, -480)), children=[
-            button("Btn_AdsBtn", "button_green", (420, 150), (-220, 0), "Txt_AdsBtn", "DailySignDialog_Double",
+            button("Btn_AdsBtn", "button_green", (420, 150), (-220, 0), "Txt_AdsBtn", "DailySignDialog_Double", first=True,
                    extra=[node("Play", rect((70, 70), (-160, 0)), [image("icon_video", preserve=True)])]),
             button("Btn_SignBtn", "button_blue", (380, 150), (210, 0), "Label", "DailySignDialog_Sign",
                    scale=(0.01, 0.01, 1)),
@@ -147,7 +161,7 @@ def daily_sign_dialog():
     root = {"name": "DailySignDialog", "rect": stretch(), "components": [
         {"class": "DailySignDialog", "id": "dialog",
          "fields": {"SignItems": [{"ref": "day%d" % d} for d in range(1, 8)]}},
-        bind_tool(bound)], "children": [content]}
+        bind_tool(bound), focus_root()], "children": [content]}
     write("DailySignDialog", root)
 
 
@@ -190,7 +204,7 @@ def lucky_turn_dialog():
         node("Txt_FreeTimes", rect((800, 64), (0, -345)), text(42, "#8A5A2B")),
         node("Multiplier", rect((230, 90), (330, 520)), [image("button_yellow", sliced=True)], [
             node("Txt_Times", stretch((-20, -10)), text(50, WHITE))]),
-        button("Btn_AdsButton", "button_green", (520, 150), (0, -470), "Txt_ADText", "LuckyTurnDialog_Spin",
+        button("Btn_AdsButton", "button_green", (520, 150), (0, -470), "Txt_ADText", "LuckyTurnDialog_Spin", first=True,
                extra=[node("Play", rect((76, 76), (-190, 0)), [image("icon_video", preserve=True)])]),
         button("Btn_UpgradeButton", "button_blue", (520, 130), (0, -640), "Txt_UpgradeText", "LuckyTurnDialog_Upgrade",
                label_size=50),
@@ -205,7 +219,7 @@ def lucky_turn_dialog():
             "goCircle": {"path": "Content/Wheel/Circle"},
             "goLight": [{"path": "Content/Wheel/Lamps/Lamp%d/On" % i} for i in range(12)],
             "TurnItems": [{"ref": "sector%d" % i} for i in range(6)]}},
-        bind_tool(bound)], "children": [content]}
+        bind_tool(bound), focus_root()], "children": [content]}
     write("LuckyTurnDialog", root)
 
 
@@ -220,17 +234,18 @@ def lucky_turn_upgrade_dialog():
         row("After", 30, "LuckyTurnUpgradeDialog_Next", "Txt_After"),
         node("Btn_OKButton", rect((460, 150), (0, -200)),
              [image("button_green", sliced=True, raycast=True), {"class": "Button", "fields": {}},
-              {"class": "UIButtonScale"}], [
+              {"class": "UIButtonScale"}] + focus(first=True), [
                  node("Icon", rect((80, 80), (-120, 0)), [image("coin", preserve=True)]),
                  node("Txt_CostText", rect((240, 100), (50, 0)), text(60, WHITE))]),
         node("Close", rect((130, 130), (390, 350)),
              [image("close", raycast=True, preserve=True), {"class": "Button"}, {"class": "UIButtonScale"},
-              {"class": "MenuBackBtn", "fields": {"destroy": True}}]),
+              {"class": "MenuBackBtn", "fields": {"destroy": True}}] + focus(cancel=True)),
     ])
     bound = [("Content/Before/Value/Txt_Before", "Text"), ("Content/After/Value/Txt_After", "Text"),
              ("Content/Btn_OKButton", "Button"), ("Content/Btn_OKButton/Txt_CostText", "Text")]
     root = {"name": "LuckyTurnUpgradeDialog", "rect": stretch(),
-            "components": [{"class": "LuckyTurnUpgradeDialog"}, bind_tool(bound)], "children": [content]}
+            "components": [{"class": "LuckyTurnUpgradeDialog"}, bind_tool(bound),
+                           {"class": "FocusRoot", "fields": {"PriorityLevel": 11}}], "children": [content]}
     write("LuckyTurnUpgradeDialog", root)
 
 
