@@ -272,6 +272,14 @@ TEST_F(RewardDialogs, ASpinAtTimeScaleZeroTurnsOnUnscaledTimeAndPaysTheSectorUnd
   EXPECT_TRUE(dialog->IsSpinning());
   EXPECT_NE(dialog->LampOn(0), dialog->LampOn(1)) << "every other lamp is lit";
   EXPECT_EQ(dialog->LampOn(0), dialog->LampOn(2));
+  // Past the idle blink armed before the spin, they step every 0.1 s, paused game or not.
+  int blinks = 0;
+  for (float waited = 0.0f; waited < 1.0f; waited += kFrame) {
+    const bool lit = dialog->LampOn(0);
+    runtime_.Step(kFrame);
+    if (dialog->LampOn(0) != lit) ++blinks;
+  }
+  EXPECT_GE(blinks, 5);
   EXPECT_EQ(Wheel().TodayTurnTimes, 1) << "counted when the video ends";
   EXPECT_EQ(drawBounds_, std::vector<int>{108});
   EXPECT_EQ(dialog->TxtFreeTimes->GetText(), LocalizedUtil::T("UI_LUCKYTURNDIALOG_REFRESHINFO", {4, 5}));

@@ -224,7 +224,8 @@ Engine::Routine LuckyTurnDialog::Lamps() {
     for (std::size_t i = 0; i < goLight.size(); ++i) {
       if (Engine::SceneObject* lamp = goLight[i].Get()) lamp->SetActive(static_cast<int>(i) % 2 == step % 2);
     }
-    co_await Engine::WaitForSeconds(isStarted ? 0.1f : 0.5f);
+    // Real time, so the lamps still blink over a paused game (the pause dialog opens the wheel).
+    co_await Engine::WaitForSecondsRealtime(isStarted ? 0.1f : 0.5f);
   }
 }
 
