@@ -356,6 +356,24 @@ TEST_F(RewardDialogs, AWheelVideoEndingAfterTheDialogClosedPaysItsSpinOnce) {
   EXPECT_EQ(Coins(), before + Wheel().RewardAmount(2));
 }
 
+// The close button waits for the wheel, but the stack may close the dialog from elsewhere.
+TEST_F(RewardDialogs, ASpinCutShortByAnotherCloseStillPaysOnce) {
+  ASSERT_NO_FATAL_FAILURE(StartScene());
+  LuckyTurnDialog* dialog = OpenWheel();
+  ASSERT_NE(dialog, nullptr);
+  const int before = Coins();
+  nextDraw_ = DrawFor(4);
+  ASSERT_TRUE(Tap(dialog->BtnAdsButton));
+  ASSERT_TRUE(FinishVideo());
+  StepSeconds(1.0f);
+  ASSERT_TRUE(dialog->IsSpinning());
+  stack_->Back(true);
+  StepSeconds(5.0f);
+  EXPECT_EQ(LuckyTurnDialog::Ins(), nullptr);
+  EXPECT_EQ(Coins(), before + Wheel().RewardAmount(4));
+  EXPECT_EQ(Wheel().TodayTurnTimes, 1);
+}
+
 TEST_F(RewardDialogs, TheUpgradeTakesCoinsForAHalfUpToThreeTimes) {
   struct Case {
     const char* name;

@@ -128,10 +128,13 @@ void LuckyTurnDialog::OnUIShow(const TavUI::UIArgs& args) {
 void LuckyTurnDialog::OnUIClose() {
   if (lamps_) StopRoutine(lamps_);
   lamps_ = {};
+  // Closed by someone else while turning (the close button waits): the spin was paid for.
+  if (isStarted) EndSpin();
   SingleUiBehaviour::OnUIClose();
 }
 
 void LuckyTurnDialog::OnDestroy() {
+  if (isStarted) EndSpin();
   SingleUiBehaviour::OnDestroy();
 }
 

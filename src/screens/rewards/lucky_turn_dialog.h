@@ -7,7 +7,7 @@
 // The spin ends on time and its last step sets the end angle, so the sector under the pointer is
 // the one paid even after a long frame; nothing compares angles read back from the transform,
 // which keeps them within 0..360. A video that ends after the dialog closed still pays its
-// spin, at once and once.
+// spin, at once and once, and a spin cut short by a close from elsewhere pays when it is cut.
 
 #include <vector>
 
