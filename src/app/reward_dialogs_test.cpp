@@ -17,6 +17,7 @@
 #include "engine/ui/text.h"
 #include "foundation/localization/localized_util.h"
 #include "foundation/util/s_utility.h"
+#include "screens/menu/main_board.h"
 #include "screens/rewards/daily_sign_dialog.h"
 #include "screens/rewards/lucky_turn_dialog.h"
 #include "screens/rewards/lucky_turn_upgrade_dialog.h"
@@ -247,6 +248,39 @@ TEST_F(RewardDialogs, ARemoteControlSignsAndClosesTheSignInDialog) {
   StepSeconds(0.5f);
   EXPECT_EQ(DailySignDialog::Ins(), nullptr) << "Back closed the dialog";
   focus.SetEnable(false);
+}
+
+// From the home page: the sign-in dialog comes by itself while a day can be signed, and the
+// page's sign and wheel buttons open the two dialogs over it.
+TEST_F(RewardDialogs, TheHomePageOpensTheSignInByItselfAndBothDialogsByItsButtons) {
+  ASSERT_NO_FATAL_FAILURE(StartScene());
+  Screens::MainBoard::Show();
+  StepSeconds(0.5f);
+  ASSERT_NE(Screens::MainBoard::Ins(), nullptr);
+  DailySignDialog* dialog = DailySignDialog::Ins();
+  ASSERT_NE(dialog, nullptr) << "a new player can sign";
+  ASSERT_TRUE(Tap(dialog->BtnAdsBtn));
+  ASSERT_TRUE(FinishVideo());
+  StepSeconds(kGrownIn);
+  ASSERT_TRUE(Tap(dialog->TransClose->GetComponentInChildren<Engine::Button>()));
+  ASSERT_EQ(DailySignDialog::Ins(), nullptr);
+
+  ASSERT_TRUE(Tap(Screens::MainBoard::Ins()->BtnSign.Get()));
+  StepSeconds(0.5f);
+  dialog = DailySignDialog::Ins();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(Shown(dialog->TxtSignInTip)) << "signed today: the tip, no buttons";
+  EXPECT_FALSE(Shown(dialog->BtnAdsBtn));
+  StepSeconds(kGrownIn);
+  ASSERT_TRUE(Tap(dialog->TransClose->GetComponentInChildren<Engine::Button>()));
+
+  ASSERT_TRUE(Tap(Screens::MainBoard::Ins()->BtnTurn.Get()));
+  StepSeconds(0.5f);
+  LuckyTurnDialog* wheel = LuckyTurnDialog::Ins();
+  ASSERT_NE(wheel, nullptr);
+  ASSERT_TRUE(Tap(wheel->BtnClose));
+  EXPECT_EQ(LuckyTurnDialog::Ins(), nullptr);
+  EXPECT_NE(Screens::MainBoard::Ins(), nullptr);
 }
 
 // The pinned draw that picks the sector: the start of its band of the 108.
