@@ -1,6 +1,7 @@
 // The sign-in and lucky wheel dialogs on the game's real client and templates, driven by taps.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -360,6 +361,45 @@ TEST_F(RewardDialogs, ASpinAtTimeScaleZeroTurnsOnUnscaledTimeAndPaysTheSectorUnd
                                                    {"local", std::string("LuckTurnDialog")}}));
   EXPECT_EQ(stats_[2].params, (GameClient::StatMap{{"scenes", std::string("addDiamond")},
                                                    {"local", std::string("LuckTurnDialog")}}));
+}
+
+// Each sector shows its icon and amount, and a spin drawn to it pays that: coins, or the props.
+TEST_F(RewardDialogs, EverySectorShowsAndPaysItsReward) {
+  struct Case {
+    int sector;
+    const char* sprite;
+    int coins;  // else props
+  };
+  const std::vector<Case> cases = {{0, "Icon_LuckTurnCoin3", 150},  {1, "Icon_LuckTurnCoin1", 50},
+                                   {2, "Icon_LuckTurnCoin5", 1500}, {3, "Icon_PronReward", 0},
+                                   {4, "Icon_LuckTurnCoin2", 100},  {5, "Icon_LuckTurnCoin4", 200}};
+  ASSERT_NO_FATAL_FAILURE(StartScene());
+  LuckyTurnDialog* dialog = OpenWheel();
+  ASSERT_NE(dialog, nullptr);
+  GameClient::BagModule& bag = *client_->Bag();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sector);
+    const Screens::Rewards::TurnItem& cell = *dialog->TurnItems[static_cast<std::size_t>(c.sector)].Get();
+    ASSERT_NE(cell.imgIcon->GetSprite(), nullptr);
+    EXPECT_EQ(cell.imgIcon->GetSprite()->name, c.sprite);
+    const int count = GameClient::LuckyTurnModule::arrTurnData()[static_cast<std::size_t>(c.sector)].Count;
+    EXPECT_EQ(cell.txtCount->GetText(),
+              LocalizedUtil::T(c.coins > 0 ? "UI_TURNITEM_SETDATA" : "UI_TURNITEM_PROP_SETDATA", {count}));
+
+    const int coins = Coins();
+    const int magic = bag.AcquireItemInfo(GameClient::ItemType::PropMagic)->Amount;
+    Wheel().TodayTurnTimes = 0;
+    nextDraw_ = DrawFor(c.sector);
+    ASSERT_TRUE(Tap(dialog->BtnAdsButton));
+    ASSERT_TRUE(FinishVideo());
+    ASSERT_TRUE(StepUntil([&] { return !dialog->IsSpinning(); }, 6.0f));
+    EXPECT_EQ(Coins(), coins + c.coins);
+    EXPECT_EQ(bag.AcquireItemInfo(GameClient::ItemType::PropMagic)->Amount,
+              magic + (c.coins > 0 ? 0 : count));
+    EXPECT_EQ(std::fmod(dialog->WheelAngle(), 360.0f),
+              Screens::Rewards::kSectorAngles[static_cast<std::size_t>(c.sector)]);
+  }
+  EXPECT_EQ(coinEffects_, 5) << "the coin bar's effect for the coin sectors only";
 }
 
 TEST_F(RewardDialogs, TheSixthSpinOfADayOnlyToasts) {
