@@ -15,7 +15,8 @@ using namespace TavPlugin::Data::Json;
 
 namespace {
 
-// A null answer, or one that says the store did not complete it.
+// Whether the store completed it: a null answer is no purchase, and neither is one whose "Status"
+// is false (the player cancelled).
 bool Completed(const JObjectPtr& answer) {
   return answer && (*answer)["Status"]->OptBool(true);
 }
@@ -94,9 +95,9 @@ void IAPProduct::Consumable(GoodsCallback callback, bool isOnline) {
 }
 
 void IAPProduct::Restore(GoodsCallback callback) {
+  if (PayOrder && Type == IAPProductType::Consumable)
+    Engine::Log::Info("This Product is Consumable, can not restore!");
   if (!PayOrder || Type == IAPProductType::Consumable || !links_.native) {
-    if (PayOrder && Type == IAPProductType::Consumable)
-      Engine::Log::Info("This Product is Consumable, can not restore!");
     if (callback) callback(nullptr);
     return;
   }
