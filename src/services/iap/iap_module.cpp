@@ -20,18 +20,22 @@ namespace {
 
 constexpr const char* kPendingGoodsFile = "iap/pending_goods";
 
+// Most builds ship no offline list; its absence is no problem worth a warning.
 std::string OfflineProductsResource() {
+  if (!TavPlugin::Res::UResources::Exists("OfflineIAP")) return {};
   const auto* asset = TavPlugin::Res::UResources::Load<Engine::TextAsset>("OfflineIAP");
   return asset != nullptr ? std::string(asset->Text()) : std::string();
 }
 
 }  // namespace
 
-IAPModule::IAPModule() : IAPModule({}, TavPlugin::CacheFile::RootDir()) {}
+// The data folder is looked up at Init, not here: CacheFile keeps the first folder it is asked
+// for, and modules are made before a test or the app has chosen it.
+IAPModule::IAPModule() : IAPModule({}, {}) {}
 
 IAPModule::IAPModule(IAPModuleLinks links, std::string rootDir)
     : links_(std::move(links)),
-      pending_(std::make_shared<PendingGoods>(TavPlugin::FileStore(std::move(rootDir)), kPendingGoodsFile)),
+      rootDir_(std::move(rootDir)),
       priceHandler_(EventHandler::Bind(this, &IAPModule::OnPriceUpdate)),
       resultHandler_(EventHandler::Bind(this, &IAPModule::OnPayResult)) {}
 
@@ -59,6 +63,8 @@ IAPLinks IAPModule::ProductLinks() {
 
 void IAPModule::Init(const JsonLiteDB&, const JObjectPtr&, std::function<void()> cb) {
   ResolveLinks();
+  pending_ = std::make_shared<PendingGoods>(
+      TavPlugin::FileStore(rootDir_.empty() ? TavPlugin::CacheFile::RootDir() : rootDir_), kPendingGoodsFile);
   pending_->Load();
   if (links_.native) {
     links_.native->RegisterEvent("IAP.Update", priceHandler_);
@@ -119,10 +125,11 @@ void IAPModule::QueryResults(std::function<void(const JArrayPtr&)> callback) {
 }
 
 IAPModule::JArrayPtr IAPModule::TakePendingGoods() {
-  return pending_->Take();
+  return pending_ ? pending_->Take() : MakeToken<JArray>();
 }
 
 void IAPModule::CollectPayResults() {
+  if (!pending_) return;
   // The goods are the player's: they reach the file even when the module is gone by then.
   VantorPayOrder::GetPayResult([pending = pending_](const JArrayPtr& goods) {
     if (!goods || goods->Count() == 0) return;

@@ -38,7 +38,8 @@ class IAPModule final : public BaseModule {
 
   // The running client's links; pending goods in the persistent data folder.
   IAPModule();
-  // rootDir: where "iap/pending_goods" lives (ending in "/").
+  // rootDir: where "iap/pending_goods" lives (ending in "/"); empty: the persistent data folder,
+  // looked up at Init.
   IAPModule(IAPModuleLinks links, std::string rootDir);
   ~IAPModule() override;
   IAPModule(const IAPModule&) = delete;
@@ -66,7 +67,7 @@ class IAPModule final : public BaseModule {
   void QueryResults(std::function<void(const JArrayPtr&)> callback);
   // Every pending item, once: from then on they are the caller's.
   JArrayPtr TakePendingGoods();
-  int PendingGoodsCount() const { return pending_->Count(); }
+  int PendingGoodsCount() const { return pending_ ? pending_->Count() : 0; }
   void UpdateResults(const JObjectPtr& /*result*/, bool /*isRestore*/) {}
 
  private:
@@ -79,7 +80,9 @@ class IAPModule final : public BaseModule {
   void OnPayResult(const JObjectPtr& result);
 
   IAPModuleLinks links_;
-  // Shared with the collections in flight, which keep their goods even when the module is gone.
+  std::string rootDir_;
+  // Made at Init. Shared with the collections in flight, which keep their goods even when the
+  // module is gone.
   std::shared_ptr<PendingGoods> pending_;
   std::map<std::int32_t, std::shared_ptr<IAPProduct>> products_;
   EventHandler priceHandler_;
