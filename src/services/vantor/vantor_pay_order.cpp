@@ -72,7 +72,7 @@ std::optional<std::vector<JTokenPtr>> GoodsOf(const JToken& element, int index) 
 }  // namespace
 
 VantorPayOrder::Settings& VantorPayOrder::Tuning() {
-  static Settings settings;
+  static Settings settings = PayOrderSettings::Load();
   return settings;
 }
 

@@ -22,6 +22,7 @@
 
 #include "foundation/json/j_array.h"
 #include "foundation/json/j_object.h"
+#include "services/vantor/pay_order_settings.h"
 
 namespace TavPlugin::VantorCenter {
 
@@ -33,11 +34,8 @@ class VantorPayOrder {
   // Starts the native payment of the order described by info; answers later through the callback.
   using NativePayFunc = std::function<void(const JObjectPtr& info, PayCallback callback)>;
 
-  struct Settings {
-    // A pay result's "count" above this is taken for a garbled record and skipped: one bad
-    // number must not turn into millions of copies of the goods.
-    int maxPayResultCount = 1000;
-  };
+  using Settings = PayOrderSettings;
+  // Read from the settings resource at the first use; tests change it.
   static Settings& Tuning();
 
   // Reads the record with the strict accessors: a member missing or of the wrong kind throws
