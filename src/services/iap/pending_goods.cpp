@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/log.h"
+#include "engine/platform/platform_file.h"
 #include "foundation/json/json.h"
 
 namespace GameClient {
@@ -14,17 +15,29 @@ PendingGoods::PendingGoods(TavPlugin::FileStore store, std::string file)
 
 void PendingGoods::Load() {
   items_ = MakeToken<JArray>();
+  damagedInPlace_ = false;
   const std::optional<std::string> text = store_.Read(file_);
   if (!text) return;
   if (JArrayPtr items = JArray::OptParse(*text, nullptr)) {
     items_ = items;
     return;
   }
-  Engine::Log::Error("[IAP] the pending goods in {} do not read; the file is kept as {}.bad", file_, file_);
-  if (store_.Save(file_ + ".bad", *text)) store_.DeleteFile(file_);
+  std::error_code error;
+  if (const auto kept = Engine::MoveAsideAsDamaged(store_.FullPath(file_), error)) {
+    Engine::Log::Error("[IAP] the pending goods in {} do not read; the file is kept as {}", file_,
+                       kept->string());
+    return;
+  }
+  // Its goods may still be found by hand: never write over it in this run.
+  damagedInPlace_ = true;
+  Engine::Log::Error(
+      "[IAP] the pending goods in {} do not read and the file cannot be moved aside ({}); it stays as "
+      "it is and new goods wait in memory",
+      file_, error.message());
 }
 
 bool PendingGoods::Write(const JArray& items) const {
+  if (damagedInPlace_) return false;
   return store_.Save(file_, items.ToString());
 }
 

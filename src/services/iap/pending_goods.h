@@ -18,9 +18,10 @@ class PendingGoods {
   // file: relative to store's root.
   PendingGoods(TavPlugin::FileStore store, std::string file);
 
-  // Reads the file (none: nothing pending). A file that is no JSON array is moved aside to
-  // "<file>.bad" (logged) rather than written over, so goods a damaged file still holds can be
-  // found by hand.
+  // Reads the file (none: nothing pending). A file that is no JSON array is renamed aside to
+  // "<file>.bad" (".bad.2" ... beside older ones; logged) rather than written over, so goods a
+  // damaged file still holds can be found by hand; when even that fails the file is never written
+  // in this run.
   void Load();
   // Appends the goods and writes the file. Kept in memory (logged) when the file cannot be
   // written, so they are still handed out in this run.
@@ -37,6 +38,7 @@ class PendingGoods {
   TavPlugin::FileStore store_;
   std::string file_;
   JArrayPtr items_;
+  bool damagedInPlace_ = false;  // a damaged file that could not be moved aside
 };
 
 }  // namespace GameClient

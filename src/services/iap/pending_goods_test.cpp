@@ -44,17 +44,38 @@ TEST_F(PendingGoodsTest, GoodsOutliveTheProcessUntilTaken) {
   EXPECT_EQ(third.Count(), 0);
 }
 
-TEST_F(PendingGoodsTest, ADamagedFileIsKeptAsideNotWrittenOver) {
+std::string Contents(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(PendingGoodsTest, ADamagedFileIsKeptAsideBesideOlderCopiesNotWrittenOver) {
   std::filesystem::create_directories(File().parent_path());
+  std::ofstream(File("iap/goods.bad")) << "an older damaged copy";
   std::ofstream(File()) << R"([{"coin":1}, {"gem)";
   Engine::LogCapture log;
   PendingGoods goods = Goods();
   goods.Load();
   EXPECT_EQ(goods.Count(), 0);
   EXPECT_TRUE(log.Contains("do not read"));
-  ASSERT_TRUE(std::filesystem::exists(File("iap/goods.bad")));
-  std::ifstream bad(File("iap/goods.bad"));
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(bad), {}), R"([{"coin":1}, {"gem)");
+  EXPECT_EQ(Contents(File("iap/goods.bad")), "an older damaged copy");
+  EXPECT_EQ(Contents(File("iap/goods.bad.2")), R"([{"coin":1}, {"gem)");
+  goods.Add(JArray::Parse(R"([{"coin":5}])"));
+  EXPECT_EQ(Contents(File()), R"([{"coin":5}])");
+}
+
+TEST_F(PendingGoodsTest, ADamagedFileThatCannotBeMovedAsideIsNeverWrittenOver) {
+  std::filesystem::create_directories(File().parent_path());
+  std::ofstream(File()) << R"([{"coin":1}, {"gem)";
+  // A folder where the copy goes: the move fails.
+  std::filesystem::create_directories(File("iap/goods.bad"));
+  Engine::LogCapture log;
+  PendingGoods goods = Goods();
+  goods.Load();
+  goods.Add(JArray::Parse(R"([{"coin":5}])"));
+  EXPECT_EQ(goods.Count(), 1) << "kept in memory";
+  EXPECT_EQ(Contents(File()), R"([{"coin":1}, {"gem)");
+  EXPECT_TRUE(log.Contains("cannot be moved aside"));
 }
 
 TEST_F(PendingGoodsTest, GoodsThatCannotBeWrittenStayPendingAndAreNotHandedOut) {
