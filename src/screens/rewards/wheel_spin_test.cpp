@@ -29,7 +29,8 @@ TEST(WheelDrawTest, EveryDrawLandsInTheSectorOfItsBand) {
   for (const Case c : {Case{0, 0}, Case{w0 - 1, 0}, Case{w0, 1}, Case{w0 + weights[1], 2}, Case{107, 5}}) {
     EXPECT_EQ(SectorForDraw(weights, c.r), c.sector) << "r = " << c.r;
   }
-  // Over every draw each sector comes up as often as its weight says (40 of 108 for sector 1, 3 for sector 2).
+  // Over every draw each sector comes up as often as its weight says (40 of 108 for sector 1, 3 for sector
+  // 2).
   std::array<int, 6> counts{};
   for (int r = 0; r < 108; ++r)
     ++counts[static_cast<std::size_t>(SectorForDraw(weights, r))];
