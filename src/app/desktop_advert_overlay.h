@@ -2,9 +2,10 @@
 // DesktopAdvertOverlay: the adverts a phone would show, as a person playing on the desktop sees
 // them. A rewarded video is a modal overlay over the whole game area ("Advert", a countdown of
 // a few seconds of real time, then Finish; Cancel at any moment), drawn above the pages and the
-// toasts; the banner is a strip along the bottom of the game area. Both are built on the scene's
-// UI root when needed, so a scene reload (a restart after a patch) only costs a rebuild; a video
-// whose overlay goes with its scene counts as cancelled.
+// toasts; the banner is a strip along the bottom of the game area. Both are the templates
+// "Desktop/AdvertVideo" and "Desktop/AdvertBanner", placed on the scene's UI root when needed, so
+// a scene reload (a restart after a patch) only costs a new copy; a video whose overlay goes with
+// its scene counts as cancelled.
 
 #include <functional>
 
@@ -28,27 +29,37 @@ class DesktopVideoOverlay final : public Engine::Behaviour {
  public:
   static constexpr float kCountdownSeconds = 3.0f;
 
-  static void Describe(Engine::ComponentDescriptor<DesktopVideoOverlay>& /*d*/) {}
+  static void Describe(Engine::ComponentDescriptor<DesktopVideoOverlay>& d);
 
-  // Answers done once and takes the overlay away.
-  void Finish(bool watched);
+  // Answer done once, and the overlay goes.
+  void Finish();
+  void Cancel();
   float Remaining() const { return remaining_; }
 
-  std::function<void(bool)> done;
-  Engine::Text* countdown = nullptr;
-  Engine::Button* finish = nullptr;
-  Engine::Button* cancel = nullptr;
+  std::function<void(bool watched)> done;
+  Engine::Handle<Engine::Text> countdown;
+  Engine::Handle<Engine::Button> finish;
+  Engine::Handle<Engine::Button> cancel;
 
  protected:
+  void Start() override;
   void Update() override;
   void OnDestroy() override;
 
  private:
+  void End(bool watched);
+
   float remaining_ = kCountdownSeconds;
 };
 
+// Makes DesktopVideoOverlay nameable in templates.
+void RegisterDesktopAdvertComponents(Engine::ComponentRegistry& registry);
+
 class DesktopAdvertOverlay final : public Platform::Desktop::AdvertPresenter {
  public:
+  static constexpr const char* kVideoTemplate = "Desktop/AdvertVideo";
+  static constexpr const char* kBannerTemplate = "Desktop/AdvertBanner";
+
   void ShowVideo(std::function<void(bool finished)> done) override;
   void SetBanner(bool shown) override;
 

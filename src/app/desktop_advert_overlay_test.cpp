@@ -16,6 +16,8 @@
 #include "client/bag_item_info.h"
 #include "client/bag_module.h"
 #include "client/daily_sign_module.h"
+#include "engine/log.h"
+#include "engine/resources/resources.h"
 #include "engine/testing/temporary_folder.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -61,6 +63,18 @@ class DesktopAdvertOverlayTest : public RewardDialogWorld {
   int paid_ = 0;
 };
 
+TEST_F(DesktopAdvertOverlayTest, TheOverlayTemplatesLoadClean) {
+  ASSERT_NO_FATAL_FAILURE(Start("{}"));
+  for (const char* path : {DesktopAdvertOverlay::kVideoTemplate, DesktopAdvertOverlay::kBannerTemplate}) {
+    SCOPED_TRACE(path);
+    Engine::LogCapture log;
+    Engine::Resources::UnloadAll();
+    EXPECT_NE(Engine::Resources::Load<Engine::SceneObject>(path), nullptr);
+    for (const Engine::LogLine& line : log.Lines())
+      EXPECT_EQ(line.text.find("[Templates]"), std::string::npos) << line.text;
+  }
+}
+
 TEST_F(DesktopAdvertOverlayTest, FinishAfterTheCountdownPaysAndCancelDoesNot) {
   ASSERT_NO_FATAL_FAILURE(Start(R"({"VideoReady": true, "Video": "cancelled"})"));
   struct Case {
@@ -80,7 +94,7 @@ TEST_F(DesktopAdvertOverlayTest, FinishAfterTheCountdownPaysAndCancelDoesNot) {
       ASSERT_TRUE(StepUntil([&] { return video->finish->IsInteractable(); }, 5.0f));
       EXPECT_EQ(video->countdown->GetText(), "0");
     }
-    ASSERT_TRUE(Tap(c.finish ? video->finish : video->cancel));
+    ASSERT_TRUE(Tap(c.finish ? video->finish.Get() : video->cancel.Get()));
     ASSERT_TRUE(StepUntil([&] { return overlay_->Video() == nullptr; }, 1.0f));
     StepSeconds(0.2f);
     EXPECT_EQ(paid_, c.paid) << "the person's choice, not the script's";
@@ -107,7 +121,7 @@ TEST_F(DesktopAdvertOverlayTest, TheDoubledSignInPaysWhenThePersonFinishesTheVid
   ASSERT_NE(video, nullptr);
   EXPECT_FALSE(HitsFirst(*dialog->BtnAdsBtn)) << "the overlay is modal";
   ASSERT_TRUE(StepUntil([&] { return video->finish->IsInteractable(); }, 5.0f));
-  ASSERT_TRUE(Tap(video->finish));
+  ASSERT_TRUE(Tap(video->finish.Get()));
   ASSERT_TRUE(StepUntil([&] { return client_->Sign()->DayNum == 1; }, 1.0f));
   EXPECT_EQ(client_->Bag()->Coin()->Amount, before + 2 * client_->Sign()->GetDayReward(1)->Count);
 }

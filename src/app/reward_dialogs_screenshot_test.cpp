@@ -200,8 +200,8 @@ TEST_F(RewardDialogsShotTest, TheDesktopAdvertCoversTheGameWithItsCountdown) {
   EXPECT_LT(corner[0] + corner[1] + corner[2], 120) << "the game is dimmed";
   EXPECT_GT(ColourDistance(before.At(20, 200), corner), 30);
   EXPECT_EQ(overlay.Video()->countdown->GetText(), "2");
-  EXPECT_GT(PixelAt(image, *overlay.Video()->cancel, {-55, 0})[2], 150) << "Cancel is a blue button";
-  overlay.Video()->Finish(false);
+  EXPECT_GT(PixelAt(image, *overlay.Video()->cancel.Get(), {-55, 0})[2], 150) << "Cancel is a blue button";
+  overlay.Video()->Cancel();
   overlay.SetBanner(false);
   runtime_.Step(kFrame);
   EXPECT_TRUE(answered);
