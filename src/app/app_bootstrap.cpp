@@ -29,6 +29,7 @@
 #include "game/game_manager.h"
 #include "game/game_module_links.h"
 #include "services/client_modules.h"
+#include "services/game_service_start.h"
 #include "services/native/native_module.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/audio/ui_audio_components.h"
@@ -88,7 +89,13 @@ GameClient::Client* StartClient(std::function<void(std::exception_ptr)> onDone) 
     Engine::Log::Error("[App] the client could not be created");
     return nullptr;
   }
-  client->Init(std::move(onDone));
+  // The game-service client starts once the client is up: it reports the device id and the
+  // build, which the modules know only then.
+  client->Init([onDone = std::move(onDone)](std::exception_ptr error) {
+    GameClient::Client* started = GameClient::Client::Ins();
+    if (started != nullptr && started->Inited()) GameClient::Services::StartGameService(*started);
+    if (onDone) onDone(error);
+  });
   // Init made the modules; the game module must know the board before anything loads a level.
   if (GameClient::GameModule* game = client->Game()) {
     LinkMatchGame(*game);

@@ -1,8 +1,10 @@
 #include "app/headless_start.h"
 
+#include <chrono>
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <thread>
 
 #include "app/app_bootstrap.h"
 #include "client/client.h"
@@ -12,12 +14,27 @@
 #include "engine/platform/data_folder_lock.h"
 #include "engine/runtime.h"
 #include "engine/safe_invoke.h"
+#include "services/vantor/vantor_center.h"
 
 namespace App {
 
 namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+// Frames at their real pace, so that requests get the time they need, for the given seconds and
+// then until no upload is under way.
+void KeepRunning(Engine::Runtime& runtime, int seconds) {
+  using Clock = std::chrono::steady_clock;
+  const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(kFrameSeconds));
+  const auto until = Clock::now() + std::chrono::seconds(seconds);
+  auto next = Clock::now();
+  while (Clock::now() < until || TavPlugin::VantorCenter::VantorCenter::IsSendingLog()) {
+    runtime.Step(kFrameSeconds);
+    next += frame;
+    std::this_thread::sleep_until(next);
+  }
+}
 
 }  // namespace
 
@@ -48,7 +65,8 @@ int RunHeadless(const HeadlessOptions& options) {
     return 1;
   }
   // A save that failed during the start-up does not stop the game; it is worth a line here.
-  if (failure) std::fprintf(stderr, "game: a save during start-up failed: %s\n", Engine::ExceptionText(failure).c_str());
+  if (failure)
+    std::fprintf(stderr, "game: a save during start-up failed: %s\n", Engine::ExceptionText(failure).c_str());
   if (client->SaveDataDamaged()) {
     if (client->DamagedSaveKeptAs().empty()) {
       std::fprintf(stderr,
@@ -60,6 +78,12 @@ int RunHeadless(const HeadlessOptions& options) {
   }
   std::printf("client ready\n");
   std::fflush(stdout);
+
+  if (options.runSeconds > 0) {
+    KeepRunning(runtime, options.runSeconds);
+    std::printf("run over\n");
+    std::fflush(stdout);
+  }
 
   // A second instance saves nothing; main said so when it claimed the data folder.
   const bool guest = Engine::CurrentDataFolderRole() == Engine::DataFolderRole::Guest;

@@ -10,10 +10,14 @@ namespace App {
 struct HeadlessOptions {
   // Frames (of 1/60 s) the client may take to start before the run counts as failed.
   int maxFrames = 600;
+  // Seconds of real time to keep running after the client is ready, uploads and all; the run
+  // then ends once no upload to the game service is under way (each has a time-out).
+  int runSeconds = 0;
 };
 
 // Prints "client ready" on stdout once the client has started and saved; answers the process's
-// exit code: 0, or 1 when the start-up or the save failed.
+// exit code: 0, or 1 when the start-up or the save failed. With runSeconds, "run over" follows
+// when the run ends.
 int RunHeadless(const HeadlessOptions& options);
 
 }  // namespace App

@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
   ChooseResources(options.resources);
   // A second instance on the same data folder plays but never writes over the first one's saves.
   Engine::ClaimDataFolder(Engine::Application::PersistentDataPath(), stderr);
-  if (options.headless) return App::RunHeadless(App::HeadlessOptions{});
+  if (options.headless)
+    return App::RunHeadless(App::HeadlessOptions{.maxFrames = 600, .runSeconds = options.runSeconds});
   return App::RunWindowed(options.windowed);
 }

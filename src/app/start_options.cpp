@@ -6,10 +6,13 @@
 namespace App {
 
 const char* StartUsage() {
-  return "usage: match-puzzle [--version] [--help] [--headless] [--frames <n> [--screenshot <png>]]\n"
+  return "usage: match-puzzle [--version] [--help] [--headless [--run-seconds <n>]]\n"
+         "                    [--frames <n> [--screenshot <png>]]\n"
          "                    [--resources <dir>] [--notch]\n"
          "  --version          print the version and exit\n"
          "  --headless         start the client without a window, save and exit\n"
+         "  --run-seconds <n>  with --headless: keep running n seconds after the start, then end\n"
+         "                     once no upload to the game service is under way\n"
          "  --frames <n>       stop the window after n frames\n"
          "  --screenshot <png> with --frames: write the last frame to a PNG (later, the first\n"
          "                     frame that shows the board when it is not drawn by then)\n"
@@ -35,6 +38,8 @@ StartOptions ParseStartOptions(int argc, const char* const* argv) {
       options.headless = true;
     } else if (std::strcmp(argument, "--notch") == 0) {
       options.windowed.notch = true;
+    } else if (std::strcmp(argument, "--run-seconds") == 0 && hasValue) {
+      options.runSeconds = std::atoi(argv[++i]);
     } else if (std::strcmp(argument, "--frames") == 0 && hasValue) {
       options.windowed.maxFrames = std::atoi(argv[++i]);
     } else if (std::strcmp(argument, "--screenshot") == 0 && hasValue) {

@@ -19,6 +19,8 @@ struct StartOptions {
   };
   Action action = Action::Run;
   bool headless = false;
+  // With --headless: seconds to keep running after the client is ready (0: end at once).
+  int runSeconds = 0;
   // The built-in resources folder given with --resources; null when not given.
   const char* resources = nullptr;
   WindowedOptions windowed;

@@ -21,15 +21,17 @@ TEST(StartOptionsTest, ReadsEveryOptionAndRefusesWhatItDoesNotKnow) {
   EXPECT_FALSE(plain.windowed.notch) << "no simulated notch unless asked for";
   EXPECT_EQ(plain.windowed.maxFrames, 0);
   EXPECT_EQ(plain.resources, nullptr);
+  EXPECT_EQ(plain.runSeconds, 0) << "a headless run ends at once unless asked to stay";
 
-  const StartOptions all =
-      Parse({"--notch", "--frames", "30", "--screenshot", "shot.png", "--resources", "res", "--headless"});
+  const StartOptions all = Parse({"--notch", "--frames", "30", "--screenshot", "shot.png", "--resources",
+                                  "res", "--headless", "--run-seconds", "12"});
   EXPECT_EQ(all.action, Action::Run);
   EXPECT_TRUE(all.windowed.notch);
   EXPECT_EQ(all.windowed.maxFrames, 30);
   EXPECT_STREQ(all.windowed.screenshot, "shot.png");
   EXPECT_STREQ(all.resources, "res");
   EXPECT_TRUE(all.headless);
+  EXPECT_EQ(all.runSeconds, 12);
 
   const struct {
     std::vector<const char*> arguments;
@@ -40,6 +42,7 @@ TEST(StartOptionsTest, ReadsEveryOptionAndRefusesWhatItDoesNotKnow) {
       {{"--notch", "--help"}, Action::PrintHelp, ""},
       {{"--notch", "--bogus"}, Action::BadArgument, "--bogus"},
       {{"--frames"}, Action::BadArgument, "--frames"},  // its value is missing
+      {{"--headless", "--run-seconds"}, Action::BadArgument, "--run-seconds"},
       {{"-notch"}, Action::BadArgument, "-notch"},
   };
   for (const auto& c : cases) {
@@ -48,6 +51,7 @@ TEST(StartOptionsTest, ReadsEveryOptionAndRefusesWhatItDoesNotKnow) {
     EXPECT_EQ(options.badArgument, c.bad);
   }
   EXPECT_NE(std::string(StartUsage()).find("--notch"), std::string::npos);
+  EXPECT_NE(std::string(StartUsage()).find("--run-seconds"), std::string::npos);
 }
 
 }  // namespace
