@@ -36,6 +36,7 @@ namespace {
 
 // Far beyond any id a test's client reaches.
 constexpr int kUnknownIdOffset = 1'000'000;
+constexpr std::uint64_t kControlBodyLimit = 16 << 20;
 
 struct PeerConnection {
   explicit PeerConnection(tcp::socket socket) : ws(std::move(socket)) {}
@@ -200,6 +201,10 @@ struct PeerServer::Impl {
         }
         response.body() = "{\"sent\":" + std::to_string(connections.size()) + "}";
       }
+    } else if (post && target == "/_control/send-text") {
+      for (const auto& connection : connections)
+        SendText(connection, request.body());
+      response.body() = "{\"sent\":" + std::to_string(connections.size()) + "}";
     } else if (post && target == "/_control/drop") {
       for (const auto& connection : connections)
         Drop(connection);
@@ -224,12 +229,15 @@ struct PeerServer::Impl {
 
   asio::awaitable<void> Session(tcp::socket socket) {
     beast::flat_buffer buffer;
-    http::request<http::string_body> request;
+    http::request_parser<http::string_body> parser;
+    // Tests send frames beyond the client's own cap through the control paths.
+    parser.body_limit(kControlBodyLimit);
     try {
-      co_await http::async_read(socket, buffer, request, asio::use_awaitable);
+      co_await http::async_read(socket, buffer, parser, asio::use_awaitable);
     } catch (const std::exception&) {
       co_return;
     }
+    http::request<http::string_body> request = parser.release();
     if (!websocket::is_upgrade(request)) {
       auto response = Control(request);
       try {

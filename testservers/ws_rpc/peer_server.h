@@ -8,6 +8,7 @@
 //                           "wire": text on the wire}]
 //   GET  /_control/state    {"connections": accepted so far, "open": open now, "framesIn": n}
 //   POST /_control/send     a frame object (or an array of them) to every open connection
+//   POST /_control/send-text  the body as it stands, as one frame (encrypted when AES is on)
 //   POST /_control/drop     cut every connection's TCP without a close frame
 //   POST /_control/close    a close handshake on every connection
 //   POST /_control/release  nothing is ever held here; answers 200 for the common fixture

@@ -219,7 +219,7 @@ void WsClient::Update() {
 
   if (!IsConnected()) return;
   float now = Now();
-  if (lastRecv_ > 0 && now - lastRecv_ >= kPingTimeout) {
+  if (received_ && now - lastRecv_ >= kPingTimeout) {
     Engine::Log::Error("[WS] 心跳超时，连接断开");
     Close();
     return;
@@ -262,9 +262,10 @@ void WsClient::OnOpened() {
 }
 
 void WsClient::OnSocketClosed(WsSocketId socket) {
-  if (WriteLog) Engine::Log::Info(lastRecv_ > 0 ? "[WS] 连接已断开" : "[WS] 连接失败");
+  if (WriteLog) Engine::Log::Info(received_ ? "[WS] 连接已断开" : "[WS] 连接失败");
   lastPing_ = 0;
   lastRecv_ = 0;
+  received_ = false;
   // Only the socket this news is about: Connect() may already have made a new one.
   if (socket_ == socket) socket_ = 0;
   FailAwaited(kConnectionLost, -1);
@@ -278,6 +279,7 @@ void WsClient::OnSocketClosed(WsSocketId socket) {
 
 void WsClient::OnMessage(const std::string& text) {
   lastRecv_ = Now();
+  received_ = true;
   std::string plain = text;
   if (Encrypting()) plain = Security::AESUtil::Decrypt(text, EncryptKey, EncryptIV).value_or("");
   try {

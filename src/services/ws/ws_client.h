@@ -134,6 +134,8 @@ class WsClient final : public Engine::Behaviour {
   int ping_ = 0;
   float lastPing_ = 0;
   float lastRecv_ = 0;
+  // Whether lastRecv_ holds a time: real time starts at 0, so 0 cannot also mean "never".
+  bool received_ = false;
   Engine::InvokeId reconnect_;
   // CheckToSend runs again rather than inside itself when a callback it caused serves the queue.
   bool serving_ = false;
