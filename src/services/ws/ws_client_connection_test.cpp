@@ -203,5 +203,41 @@ TEST(WsClientConnectionTest, AFrameAboveOneMebibyteEndsTheConnection) {
   EXPECT_FALSE(world.Client().IsConnected());
 }
 
+TEST(WsClientConnectionTest, ACreatedClientLivesOnItsOwnPersistentObject) {
+  WsPeerWorld world;
+  EXPECT_EQ(world.Client().Name(), "WsClient");
+  EXPECT_EQ(world.Client().GetSceneObject().GetScene(), &Engine::Runtime::Current()->PersistentScene());
+}
+
+TEST(WsClientConnectionTest, DisablingClosesAndMakesNoNewConnection) {
+  WsPeerWorld world;
+  ASSERT_TRUE(world.StartServer()) << world.Server().Problem();
+  ASSERT_TRUE(world.Connect());
+  world.Client().SetEnabled(false);
+  EXPECT_FALSE(world.Client().IsConnected());
+  ASSERT_TRUE(world.RunUntil([&] { return world.PeerCount("open") == 0; }));
+  world.PassSeconds(3);
+  EXPECT_EQ(world.PeerCount("connections"), 1);
+  EXPECT_EQ(world.Client().ConnectTries(), 0);
+  // Connecting again enables it.
+  ASSERT_TRUE(world.Connect());
+  EXPECT_TRUE(world.Client().Enabled());
+}
+
+TEST(WsClientConnectionTest, ThePeerRefusesAScriptItCannotRead) {
+  const char* scripts[] = {
+      "[1]",
+      "not json",
+      R"({"actions": {"Room.Join": 3}})",
+      R"({"actions": {"Room.Join": [{"reply": 1}, 2]}})",
+      R"({"aes": {"key": 1, "iv": "x"}})",
+  };
+  WsPeerWorld world;
+  ASSERT_TRUE(world.StartServer()) << world.Server().Problem();
+  for (const char* script : scripts)
+    EXPECT_FALSE(world.Server().Script(script)) << script;
+  EXPECT_TRUE(world.Server().Script(R"({"actions": {"Room.Join": {"reply": 1}}})"));
+}
+
 }  // namespace
 }  // namespace TavPlugin::RPC
