@@ -271,6 +271,8 @@ void WsClient::OnSocketClosed(WsSocketId socket) {
   FailAwaited(kConnectionLost, -1);
   OnClosed.Invoke();
   if (Enabled() && AutoReconnect) {
+    // One scheduled attempt at a time, however many closes were handled.
+    if (reconnect_) CancelInvoke(reconnect_);
     reconnect_ =
         Invoke([this] { Connect(); }, connTry_ < kQuickReconnects ? kReconnectDelay : kSlowReconnectDelay,
                Engine::TimeKind::Realtime);
