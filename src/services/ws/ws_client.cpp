@@ -143,7 +143,7 @@ void WsClient::CheckToSend() {
 void WsClient::Send(const RPCReqPtr& req) {
   if (req->NeedResp()) {
     req->StartTime = Now();
-    sendingReq_[req->ID] = req;
+    sendingReq_[req->ID] = Awaited{req, IsConnected() ? socket_ : 0};
   }
   if (IsConnected()) {
     if (WriteLog && !req->NeedResp()) {
@@ -170,7 +170,7 @@ void WsClient::SendJson(const Json::JObject& json) {
 void WsClient::InvokeResp(const RPCResp& resp) {
   const RPCReqPtr& req = resp.Req;
   auto found = sendingReq_.find(req->ID);
-  if (found != sendingReq_.end() && found->second == req) sendingReq_.erase(found);
+  if (found != sendingReq_.end() && found->second.req == req) sendingReq_.erase(found);
   if (!req->NeedResp()) return;
   if (WriteLog) {
     std::string line = fmt::format("[WS] >> {} P:{} -> E:{} R:{}", req->Action, ParamText(req->Param),
@@ -191,17 +191,18 @@ void WsClient::FailNet(const RPCReqPtr& req, std::string_view error) {
   InvokeResp(RPCResp(req, std::string(error), nullptr, nullptr, true));
 }
 
-void WsClient::FailAwaited(std::string_view error, float olderThan) {
+void WsClient::FailAwaited(std::string_view error, float olderThan, WsSocketId spared) {
   // Callbacks may send (and fail) further requests meanwhile: work from a copy and fail only
   // those that are still awaited.
   std::vector<RPCReqPtr> awaited;
   float now = Now();
-  for (const auto& [id, req] : sendingReq_) {
-    if (now - req->StartTime >= olderThan) awaited.push_back(req);
+  for (const auto& [id, entry] : sendingReq_) {
+    if (spared != 0 && entry.socket == spared) continue;
+    if (now - entry.req->StartTime >= olderThan) awaited.push_back(entry.req);
   }
   for (const RPCReqPtr& req : awaited) {
     auto found = sendingReq_.find(req->ID);
-    if (found == sendingReq_.end() || found->second != req) continue;
+    if (found == sendingReq_.end() || found->second.req != req) continue;
     FailNet(req, error);
   }
 }
@@ -266,9 +267,10 @@ void WsClient::OnSocketClosed(WsSocketId socket) {
   lastPing_ = 0;
   lastRecv_ = 0;
   received_ = false;
-  // Only the socket this news is about: Connect() may already have made a new one.
+  // Only the socket this news is about: Connect() may already have made a new one, and what
+  // went out on that one is still on its way.
   if (socket_ == socket) socket_ = 0;
-  FailAwaited(kConnectionLost, -1);
+  FailAwaited(kConnectionLost, -1, socket_);
   OnClosed.Invoke();
   if (Enabled() && AutoReconnect) {
     // One scheduled attempt at a time, however many closes were handled.
@@ -304,7 +306,7 @@ void WsClient::OnMessage(const std::string& text) {
       if (found == sendingReq_.end()) {
         Engine::Log::Error("收到未知请求ID {} 的回复", id);
       } else {
-        InvokeResp(RPCResp::FromFrame(found->second, *frame));
+        InvokeResp(RPCResp::FromFrame(found->second.req, *frame));
       }
     } else if (kind == "Kill") {
       std::string reason = frame->Item("R")->AsString();

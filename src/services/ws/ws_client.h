@@ -111,7 +111,8 @@ class WsClient final : public Engine::Behaviour {
   void SendJson(const Data::Json::JObject& json);
   void InvokeResp(const RPCResp& resp);
   void FailNet(const RPCReqPtr& req, std::string_view error);
-  void FailAwaited(std::string_view error, float olderThan);
+  // Fails the requests awaited for olderThan seconds or more, except those sent on `spared`.
+  void FailAwaited(std::string_view error, float olderThan, WsSocketId spared = 0);
 
   void Handle(const QueuedEvent& queued);
   void OnOpened();
@@ -128,7 +129,12 @@ class WsClient final : public Engine::Behaviour {
   WsSocketId socket_ = 0;
 
   std::deque<RPCReqPtr> reqQueue_;
-  std::map<int, RPCReqPtr> sendingReq_;
+  // A request awaiting its answer, and the socket it went out on (0: none, it failed at once).
+  struct Awaited {
+    RPCReqPtr req;
+    WsSocketId socket = 0;
+  };
+  std::map<int, Awaited> sendingReq_;
   int nowReqID_ = 0;
   int connTry_ = 0;
   int ping_ = 0;

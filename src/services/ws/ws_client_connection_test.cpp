@@ -181,6 +181,23 @@ TEST(WsClientConnectionTest, ACloseAndConnectInOneFrameKeepTheNewSocket) {
   EXPECT_EQ(world.PeerCount("open"), 1);
 }
 
+TEST(WsClientConnectionTest, ARequestOnTheNewSocketOutlivesTheOldSocketsClose) {
+  WsPeerWorld world(R"({"actions": {"Room.Join": {"delayMs": 100}}})");
+  ASSERT_TRUE(world.StartServer()) << world.Server().Problem();
+  world.Client().AutoReconnect = false;
+  ASSERT_TRUE(world.Connect());
+  world.Client().Close();
+  world.Client().Connect();
+  // No frame runs meanwhile: the old socket's close is still queued when the request goes out.
+  ASSERT_TRUE(world.WaitFor([&] { return world.Client().IsConnected(); }));
+  std::vector<Answer> answers;
+  world.Client().ReqNow("Room.Join", Object(R"({"n":2})"), world.Record(answers));
+  ASSERT_TRUE(world.RunUntil([&] { return !answers.empty(); }));
+  EXPECT_TRUE(answers[0].success) << answers[0].error;
+  EXPECT_EQ(answers[0].ret, R"({"n":2})");
+  EXPECT_FALSE(world.Logs().Contains("收到未知请求ID"));
+}
+
 TEST(WsClientConnectionTest, AFrameAboveOneMebibyteEndsTheConnection) {
   WsPeerWorld world;
   ASSERT_TRUE(world.StartServer()) << world.Server().Problem();

@@ -70,6 +70,15 @@ class WsPeerWorld {
     }
     return true;
   }
+  // Waits without running frames: for what the I/O thread does on its own.
+  bool WaitFor(const std::function<bool()>& done, std::chrono::seconds deadline = std::chrono::seconds(20)) {
+    auto end = std::chrono::steady_clock::now() + deadline;
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+  }
   // Frames of one second each, as many as it takes to pass the seconds.
   void PassSeconds(int seconds) {
     for (int i = 0; i < seconds; ++i)
