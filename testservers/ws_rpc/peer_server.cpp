@@ -74,11 +74,14 @@ struct PeerServer::Impl {
     }
     Log("out", plain, wire);
     connection->writes.push_back(std::move(wire));
-    if (!connection->writing) asio::co_spawn(context, Write(connection), asio::detached);
+    // Marked before the writer starts: co_spawn only queues it (one write at a time).
+    if (!connection->writing) {
+      connection->writing = true;
+      asio::co_spawn(context, Write(connection), asio::detached);
+    }
   }
 
   asio::awaitable<void> Write(ConnectionPtr connection) {
-    connection->writing = true;
     try {
       while (!connection->writes.empty() && connection->open) {
         co_await connection->ws.async_write(asio::buffer(connection->writes.front()), asio::use_awaitable);

@@ -100,6 +100,26 @@ TEST(WsClientRequestsTest, PushNowGoesOutPastAnAwaitedRequest) {
   EXPECT_EQ(world.Client().QueuedCount(), 1u);
 }
 
+TEST(WsClientRequestsTest, ManyFramesSentAtOnceArriveWholeAndInOrder) {
+  WsPeerWorld world;
+  ASSERT_TRUE(world.StartServer()) << world.Server().Problem();
+  world.Client().AutoPing = false;
+  ASSERT_TRUE(world.Connect());
+  // Sent faster than the I/O thread writes them: each must wait for the one before.
+  constexpr int kCount = 2000;
+  std::vector<Json::JObjectPtr> params;
+  for (int i = 0; i < kCount; ++i)
+    params.push_back(Object("{\"n\":" + std::to_string(i) + "}"));
+  for (const auto& param : params)
+    world.Client().PushNow("Note.Seq", param);
+  ASSERT_TRUE(
+      world.RunUntil([&] { return world.PeerCount("framesIn") >= kCount || world.PeerCount("open") == 0; }));
+  auto pushes = world.PeerReceived("Push");
+  ASSERT_EQ(pushes.size(), static_cast<std::size_t>(kCount));
+  for (int i = 0; i < kCount; ++i)
+    EXPECT_EQ(pushes[static_cast<std::size_t>(i)]->Get("P.n")->OptInt(-1), i);
+}
+
 TEST(WsClientRequestsTest, ADuplicateAnswerRunsTheCallbackOnce) {
   WsPeerWorld world(R"({"actions": {"Room.Join": {"duplicate": true, "reply": 1}}})");
   ASSERT_TRUE(world.StartServer()) << world.Server().Problem();

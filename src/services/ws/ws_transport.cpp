@@ -97,7 +97,6 @@ struct WsTransport::Impl {
   }
 
   asio::awaitable<void> Write(std::shared_ptr<Connection> connection) {
-    connection->writing = true;
     try {
       while (!connection->writes.empty() && connection->open) {
         co_await connection->ws.async_write(asio::buffer(connection->writes.front()), asio::use_awaitable);
@@ -156,7 +155,12 @@ void WsTransport::Send(WsSocketId socket, std::string text) {
     auto connection = impl->Find(socket);
     if (!connection || !connection->open || connection->closing) return;
     connection->writes.push_back(std::move(text));
-    if (!connection->writing) asio::co_spawn(impl->context, impl->Write(connection), asio::detached);
+    // Marked before the writer starts: co_spawn only queues it, and a second send before it runs
+    // must not start a second writer (Beast allows one write at a time).
+    if (!connection->writing) {
+      connection->writing = true;
+      asio::co_spawn(impl->context, impl->Write(connection), asio::detached);
+    }
   });
 }
 
