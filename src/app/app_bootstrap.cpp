@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/desktop_advert_overlay.h"
 #include "app/level_flow.h"
 #include "app/scene_classes.h"
 #include "app/star_timer.h"
@@ -74,6 +75,7 @@ void RegisterComponents() {
   TavPlugin::Focus::RegisterFocusComponents(registry);
   TavUI::SetUiSortingLayers();
   Screens::RegisterScreens(registry);
+  RegisterDesktopAdvertComponents(registry);
 }
 
 void LinkClientUi() {

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "app/app_bootstrap.h"
+#include "app/desktop_advert_overlay.h"
 #include "app/screenshot_schedule.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_system.h"
@@ -22,6 +23,8 @@
 #include "engine/ui/canvas_update_system.h"
 #include "engine/window/app_loop.h"
 #include "game/game_manager.h"
+#include "platform/desktop/desktop_native_side.h"
+#include "platform/native_bridge_locator.h"
 #include "ui/focus/focus_manager.h"
 
 namespace App {
@@ -76,6 +79,10 @@ int RunWindowed(const WindowedOptions& options) {
   // progress are its.
   // False once the start-up has ended without starting the levels: no board will be drawn.
   bool boardMayCome = true;
+  // A person plays here: adverts show as the desktop's stand-ins rather than by the script.
+  if (auto desktop =
+          std::dynamic_pointer_cast<Platform::Desktop::DesktopNativeSide>(Platform::GetNativeBridge()))
+    desktop->SetAdvertPresenter(std::make_shared<DesktopAdvertOverlay>());
   OnMenuLoadWithoutClient(runtime, [&boardMayCome] {
     StartClient([&boardMayCome](std::exception_ptr error) {
       boardMayCome = StartLevelsAfterStartUp(error) != nullptr;

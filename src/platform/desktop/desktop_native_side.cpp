@@ -113,6 +113,11 @@ void DesktopNativeSide::RefreshScript() {
   script_ = LoadNativeScript(scriptPath_);
 }
 
+void DesktopNativeSide::SetAdvertPresenter(std::shared_ptr<AdvertPresenter> presenter) {
+  presenter_ = std::move(presenter);
+  if (presenter_) presenter_->SetBanner(bannerShown_);
+}
+
 NativeResult DesktopNativeSide::Call(std::string_view method, const NativeArgs& args) {
   const auto handler = handlers_.find(method);
   if (handler == handlers_.end())
@@ -163,7 +168,13 @@ NativeResult DesktopNativeSide::ShowAdvert(const NativeArgs& args, AdOutcome out
     return {};
   }
   Answer(startId, Status(true));
-  if (video) {
+  if (video && presenter_) {
+    // The person decides; the proxy outlives a side replaced while the video shows.
+    presenter_->ShowVideo([callbacks = callbacks_, finishId](bool finished) {
+      Engine::Log::Info("[Native] the video was {}", finished ? "watched to the end" : "cancelled");
+      if (callbacks && finishId != -1) callbacks->onCallback(finishId, Status(finished));
+    });
+  } else if (video) {
     AnswerVideoFinish(finishId, Status(outcome == AdOutcome::Finished));
   } else {
     Answer(finishId, Status(outcome == AdOutcome::Finished));
@@ -203,8 +214,13 @@ NativeResult DesktopNativeSide::Order(const NativeArgs& args) {
 
 void DesktopNativeSide::AddHandlers() {
   const auto nothing = [](const NativeArgs&) -> NativeResult { return {}; };
-  for (const std::string_view name : {"ins", "initLeaderboard", "openUserCenter", "review", "moreGame",
-                                      "home", "showLeaderboard", "reportLeaderboard", "share"}) {
+  handlers_["review"] = [this](const NativeArgs&) -> NativeResult {
+    ++reviewCount_;
+    Engine::Log::Info("[Native] review: a phone would open the store's rating page now");
+    return {};
+  };
+  for (const std::string_view name : {"ins", "initLeaderboard", "openUserCenter", "moreGame", "home",
+                                      "showLeaderboard", "reportLeaderboard", "share"}) {
     handlers_.emplace(name, nothing);
   }
   // Placed adverts: nothing shows on the desktop, but where they would go is kept.
@@ -303,11 +319,13 @@ void DesktopNativeSide::AddHandlers() {
   handlers_["showBannerAds"] = [this](const NativeArgs& args) -> NativeResult {
     RecordAdvert("showBannerAds", args, 1);
     bannerShown_ = true;
+    if (presenter_) presenter_->SetBanner(true);
     return {};
   };
   handlers_["hideBannerAds"] = [this](const NativeArgs& args) -> NativeResult {
     RecordAdvert("hideBannerAds", args, 0);
     bannerShown_ = false;
+    if (presenter_) presenter_->SetBanner(false);
     return {};
   };
   handlers_["connectSNS"] = [this](const NativeArgs& args) -> NativeResult {

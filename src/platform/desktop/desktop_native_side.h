@@ -14,7 +14,9 @@
 // answer waits that many real seconds (on the current runtime's delayed calls); with
 // "DuplicateAnswers", every callback is answered twice. A purchase that succeeds answers
 // {"Status": true, "storeID", "orderId"} and then raises "IAP.Result"; one that fails answers
-// "null", which the game reads as no purchase.
+// "null", which the game reads as no purchase. With an AdvertPresenter, a video that would show
+// is shown to the person at the desktop, whose Finish or Cancel is the finish answer, and the
+// banner is drawn as a strip. A store review is counted and logged.
 //
 // Main thread only, like the game calls that drive it.
 
@@ -25,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/desktop/advert_presenter.h"
 #include "platform/desktop/native_script.h"
 #include "platform/desktop/url_opener.h"
 #include "platform/native_bridge.h"
@@ -80,6 +83,8 @@ class DesktopNativeSide final : public NativeBridge {
   const std::filesystem::path& ScriptPath() const { return scriptPath_; }
   const NativeScript& Script() const { return script_; }
   void SetProgramLauncher(ProgramLauncher launcher) { launcher_ = std::move(launcher); }
+  // Null: the scripted answers alone. The banner's state is handed over at once.
+  void SetAdvertPresenter(std::shared_ptr<AdvertPresenter> presenter);
 
   // --- What a phone would have done ---
   const std::vector<VibrationRecord>& Vibrations() const { return vibrations_; }
@@ -89,6 +94,8 @@ class DesktopNativeSide final : public NativeBridge {
   // The method names called, in order.
   const std::vector<std::string>& Calls() const { return calls_; }
   bool BannerShown() const { return bannerShown_; }
+  // The store reviews a phone would have asked for.
+  int ReviewCount() const { return reviewCount_; }
   const std::vector<ReportedEvent>& ReportedEvents() const { return reportedEvents_; }
   const std::vector<AdvertCall>& AdvertCalls() const { return advertCalls_; }
 
@@ -121,6 +128,8 @@ class DesktopNativeSide final : public NativeBridge {
   std::vector<ReportedEvent> reportedEvents_;
   std::vector<AdvertCall> advertCalls_;
   int orderCount_ = 0;
+  int reviewCount_ = 0;
+  std::shared_ptr<AdvertPresenter> presenter_;
 };
 
 }  // namespace Platform::Desktop

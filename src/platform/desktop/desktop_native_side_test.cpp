@@ -310,3 +310,84 @@ TEST_F(DesktopNativeSideTest, DeviceInfoLaysTheScriptOverTheMachine) {
 
 }  // namespace
 }  // namespace Platform::Desktop
+
+namespace Platform::Desktop {
+namespace {
+
+// Stands for the person at the desktop: keeps the video's answer for the test to give.
+class HeldPresenter final : public AdvertPresenter {
+ public:
+  void ShowVideo(std::function<void(bool finished)> done) override {
+    ++videos;
+    pending = std::move(done);
+  }
+  void SetBanner(bool shown) override { banners.push_back(shown); }
+
+  int videos = 0;
+  std::function<void(bool)> pending;
+  std::vector<bool> banners;
+};
+
+TEST_F(DesktopNativeSideTest, APersonAtTheDesktopFinishesOrCancelsTheVideoWhateverTheScriptSays) {
+  using Answers = std::vector<std::pair<int, std::string>>;
+  struct Case {
+    const char* script;
+    bool shown;
+    bool watched;
+    Answers answers;
+  };
+  const std::vector<Case> cases = {
+      {R"({"VideoReady": true, "Video": "cancelled"})",
+       true,
+       true,
+       {{1, R"({"Status":true})"}, {2, R"({"Status":true})"}}},
+      {R"({"VideoReady": true, "Video": "finished"})",
+       true,
+       false,
+       {{1, R"({"Status":true})"}, {2, R"({"Status":false})"}}},
+      {R"({"VideoReady": false})", false, false, {{2, R"({"Status":false})"}}},
+      {R"({"VideoReady": true, "Video": "failed"})", false, false, {{2, R"({"Status":false})"}}},
+  };
+  auto person = std::make_shared<HeldPresenter>();
+  side_.SetAdvertPresenter(person);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    Script(c.script);
+    callbacks_->answers.clear();
+    person->videos = 0;
+    side_.Call("showVideoAds", {std::string(""), std::int32_t{1}, std::int32_t{2}});
+    EXPECT_EQ(person->videos, c.shown ? 1 : 0);
+    if (c.shown) {
+      EXPECT_EQ(callbacks_->answers.size(), 1u) << "only the start until the person decides";
+      ASSERT_TRUE(person->pending);
+      person->pending(c.watched);
+    }
+    EXPECT_EQ(callbacks_->answers, c.answers);
+  }
+  side_.SetAdvertPresenter(nullptr);
+  Script(R"({"VideoReady": true, "Video": "finished"})");
+  callbacks_->answers.clear();
+  side_.Call("showVideoAds", {std::string(""), std::int32_t{1}, std::int32_t{2}});
+  EXPECT_EQ(callbacks_->answers, (Answers{{1, R"({"Status":true})"}, {2, R"({"Status":true})"}}))
+      << "without a presenter the script answers again";
+}
+
+TEST_F(DesktopNativeSideTest, TheBannerReachesThePresenterAndAReviewIsCounted) {
+  side_.Call("showBannerAds", {std::string("")});
+  auto person = std::make_shared<HeldPresenter>();
+  side_.SetAdvertPresenter(person);
+  side_.Call("hideBannerAds", {});
+  side_.Call("showBannerAds", {std::string("")});
+  EXPECT_EQ(person->banners, (std::vector<bool>{true, false, true})) << "the state at install first";
+  EXPECT_TRUE(side_.BannerShown());
+
+  EXPECT_EQ(side_.ReviewCount(), 0);
+  Engine::LogCapture log;
+  side_.Call("review", {});
+  side_.Call("review", {});
+  EXPECT_EQ(side_.ReviewCount(), 2);
+  EXPECT_TRUE(log.Contains("rating page"));
+}
+
+}  // namespace
+}  // namespace Platform::Desktop
