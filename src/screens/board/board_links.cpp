@@ -1,0 +1,42 @@
+#include "screens/board/board_links.h"
+
+#include <utility>
+
+#include "game/game_manager.h"
+#include "screens/board/board_host.h"
+#include "screens/board/game_board.h"
+#include "screens/board/level_end_dialogs.h"
+
+namespace Screens {
+
+void LinkBoardScreens(GameClient::GameModule& module) {
+  GameClient::GameModule::Links links = module.GetLinks();
+  links.openWinDialog = [] { GameWinDialog::Show(); };
+  links.openRevivalDialog = [] { GameFailedProDialog::Show(); };
+  links.openLoseDialog = [] { GameLoseDialog::Show(); };
+  links.boardUseTime = [] {
+    const GameBoard* board = GameBoard::Ins();
+    return board != nullptr ? board->haveUseTime : 0.0f;
+  };
+  links.resetBoardUseTime = [] {
+    if (GameBoard* board = GameBoard::Ins()) board->ResetHaveUseTime();
+  };
+  links.refreshBankText = [] {
+    if (GameBoard* board = GameBoard::Ins()) board->ReFreshBankGetMoney();
+  };
+  links.playBankCoinFlight = [](float x, float y, float z) {
+    if (GameBoard* board = GameBoard::Ins()) board->GetCurrencyEff(Engine::Vector3(x, y, z));
+  };
+  links.backToHome = [] {
+    if (GetBoardHost().backToHome) GetBoardHost().backToHome();
+  };
+  module.SetLinks(std::move(links));
+
+  GameManager::Links manager = GameManager::GetLinks();
+  manager.levelSpawned = [] {
+    if (GameBoard* board = GameBoard::Ins()) board->OpenGuideDialog();
+  };
+  GameManager::SetLinks(std::move(manager));
+}
+
+}  // namespace Screens
