@@ -6,6 +6,7 @@
 
 #include "engine/object/component.h"
 #include "engine/object/scene_object.h"
+#include "engine/ui/text.h"
 #include "foundation/localization/i_text_target.h"
 #include "foundation/localization/l_string.h"
 #include "foundation/localization/localization_test_support.h"
@@ -69,6 +70,24 @@ TEST_F(TextHelperTest, EditorStepsCleanAndRecoverTheAuthoredText) {
   text->text = "kept";
   helper->DebugRecover();
   EXPECT_EQ(text->text, "kept");
+}
+
+// The helper used to find only ITextTarget components, which the UI toolkit's Text is not: every
+// key of a template stayed its authored text.
+TEST_F(TextHelperTest, FillsTheUiToolkitsTextToo) {
+  SceneObject* object = SceneObject::Create("Title", Engine::TransformKind::Rect);
+  object->SetActive(false);
+  auto* text = object->AddComponent<Engine::Text>();
+  text->SetText("authored");
+  auto* helper = object->AddComponent<TextHelper>();
+  helper->Key = "UI_TITLE";
+  helper->OriginStringValue = "authored";
+  object->SetActive(true);
+  EXPECT_EQ(text->GetText(), "Daily Rewards");
+  helper->DebugClean();
+  EXPECT_EQ(text->GetText(), "");
+  helper->DebugRecover();
+  EXPECT_EQ(text->GetText(), "authored");
 }
 
 }  // namespace

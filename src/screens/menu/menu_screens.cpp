@@ -1,10 +1,23 @@
+#include "client/client_ui.h"
+#include "screens/menu/coin.h"
+#include "screens/menu/coin_dialog.h"
+#include "screens/menu/mod_menu.h"
+#include "screens/menu/setting_dialog.h"
 #include "screens/screen_registration.h"
 
 namespace Screens {
 
 // The classes of the boot module, the home page, the level list, coins, wallpapers and settings.
+// The client's modules open the coin dialog whenever coins do not suffice.
 void RegisterMenuScreens(Engine::ComponentRegistry& registry) {
-  static_cast<void>(registry);
+  registry.Register<ModMenu>();
+  registry.Register<Coin>();
+  registry.Register<CoinDiamond>();
+  registry.Register<CoinDialog>();
+  registry.Register<SettingDialog>();
+  GameClient::ClientUi::Links links = GameClient::ClientUi::GetLinks();
+  links.openCoinDialog = [] { CoinDialog::Show(); };
+  GameClient::ClientUi::SetLinks(std::move(links));
 }
 
 }  // namespace Screens

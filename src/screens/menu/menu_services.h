@@ -1,0 +1,34 @@
+#pragma once
+// The services the menu's screens call that live above or beside them: rewarded videos and
+// statistics (the adverts and statistics services, through the native side). The app fills the
+// links; tests script them. An empty link leaves a log line: a video then never finishes, so
+// nothing is granted for it.
+//
+//   MenuServices::ShowVideo([] { bag->AddCoin(100, true); });
+//   MenuServices::Stat("AdRewardAnyClick", {{"scenes", "addCoin"}, {"local", "CoinDialog"}});
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace Screens {
+
+class MenuServices {
+ public:
+  using StatParams = std::vector<std::pair<std::string, std::string>>;
+  struct Links {
+    // A rewarded video; onFinish runs once it was watched to the end, never for a cancelled or
+    // unready one.
+    std::function<void(std::function<void()> onFinish)> showVideo;
+    std::function<void(std::string_view eventId, const StatParams& params)> stat;
+  };
+  static void SetLinks(Links links);
+  static const Links& GetLinks();
+
+  static void ShowVideo(std::function<void()> onFinish);
+  static void Stat(std::string_view eventId, const StatParams& params = {});
+};
+
+}  // namespace Screens
