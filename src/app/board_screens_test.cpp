@@ -1,8 +1,8 @@
 // The board page and its dialogs as a player meets them: the real client, the scene "Menu" and
-// the templates, driven by taps through the event system on the overlay canvas. A stack of
-// pages stands in for the menu's own under the safe area; videos are scripted (each call waits
-// for the test to finish or drop it), and the statistics and the level-pass interstitial's page
-// names are recorded from the game module's links.
+// the templates, driven by taps through the event system on the overlay canvas, on the scene's
+// menu stack over a plain page standing in for the home page. Videos are scripted (each call
+// waits for the test to finish or drop it), and the statistics and the level-pass
+// interstitial's page names are recorded from the game module's links.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -22,7 +22,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/flipbook_player.h"
-#include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/localization/language_enum.h"
@@ -33,7 +32,7 @@
 #include "screens/board/game_board.h"
 #include "screens/board/in_level_dialogs.h"
 #include "screens/board/level_end_dialogs.h"
-#include "ui/screen/screen_fit.h"
+#include "screens/menu/mod_menu.h"
 #include "ui/stack/ui_mod.h"
 #include "ui/tip/common_tip.h"
 
@@ -50,27 +49,14 @@ class BoardScreens : public MenuWorld {
     TavPlugin::Localization::Localization::Init(TavPlugin::Localization::LanguageEnum::en);
     for (const char* name : {"RuvoText", "ScriptText", "UIPrefabText"})
       TavLocalization::LocalizedDict::Ins().Load(name);
-    TavUI::ScreenFit* fit = TavUI::ScreenFit::Ins();
-    ASSERT_NE(fit, nullptr);
-    Engine::SceneObject* safeArea = fit->GetSceneObject().Find("GameArea/SafeArea");
-    ASSERT_NE(safeArea, nullptr);
-    Engine::SceneObject* stackObject = Engine::SceneObject::Create("Pages", Engine::TransformKind::Rect);
-    stackObject->GetTransform().SetParent(&safeArea->GetTransform(), false);
-    Engine::RectTransform* area = stackObject->GetRectTransform();
-    area->SetAnchorMin({0.0f, 0.0f});
-    area->SetAnchorMax({1.0f, 1.0f});
-    area->SetSizeDelta({0.0f, 0.0f});
-    area->SetAnchoredPosition({0.0f, 0.0f});
-    stackObject->AddComponent<Engine::Canvas>();
-    stackObject->AddComponent<Engine::GraphicRaycaster>();
-    stack_ = stackObject->AddComponent<TavUI::UIMod>();
+    // The scene's menu stack, with a plain page standing in for the home page at its bottom.
+    stack_ = Screens::ModMenu::Ins();
+    ASSERT_NE(stack_, nullptr) << "the scene Menu has no menu stack";
     home_ = stack_->Cover(
         TavUI::UIStack::Templates{Engine::SceneObject::CreateTemplate("Home", Engine::TransformKind::Rect)},
         false, {});
 
     Screens::BoardHost host;
-    host.menuStack = [this] { return stack_; };
-    host.backToHome = [this] { stack_->BackTo(home_, true); };
     host.showVideo = [this](std::function<void()> onFinish) { videos_.push_back(std::move(onFinish)); };
     host.showBanner = [this] { banner_.push_back(true); };
     host.hideBanner = [this] { banner_.push_back(false); };

@@ -10,6 +10,8 @@
 #include "engine/log.h"
 #include "engine/object/transform.h"
 #include "foundation/util/s_utility.h"
+#include "screens/menu/menu_services.h"
+#include "screens/menu/mod_menu.h"
 #include "ui/stack/ui_mod.h"
 
 namespace Screens {
@@ -43,7 +45,18 @@ const GameClient::ClientConfig* Config() {
 }
 
 TavUI::UIMod* MenuStack() {
-  return Host().menuStack ? Host().menuStack() : nullptr;
+  return Host().menuStack ? Host().menuStack() : ModMenu::Ins();
+}
+
+void BackToHomePage() {
+  if (Host().backToHome) {
+    Host().backToHome();
+    return;
+  }
+  // The home page is the bottom page of the menu stack; everything above it closes.
+  TavUI::UIMod* stack = MenuStack();
+  if (stack == nullptr || stack->Pages.empty() || stack->Pages.front().empty()) return;
+  stack->BackTo(stack->Pages.front().front().get(), true);
 }
 
 void SendStat(std::string_view eventId, const GameClient::GameModule::StatParams& params) {
@@ -52,7 +65,11 @@ void SendStat(std::string_view eventId, const GameClient::GameModule::StatParams
 }
 
 void ShowVideo(std::function<void()> onFinish) {
-  if (Host().showVideo) Host().showVideo(std::move(onFinish));
+  if (Host().showVideo) {
+    Host().showVideo(std::move(onFinish));
+    return;
+  }
+  MenuServices::ShowVideo(std::move(onFinish));
 }
 void ShowBanner() {
   if (Host().showBanner) Host().showBanner();

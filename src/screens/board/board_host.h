@@ -27,11 +27,12 @@ class ClientConfig;
 namespace Screens {
 
 struct BoardHost {
-  // The menu's page stack (ModMenu) the board page and its dialogs open on.
+  // The page stack the board page and its dialogs open on; empty: the menu's (ModMenu::Ins()).
   std::function<TavUI::UIMod*()> menuStack;
-  // Closes everything above the home page (BackTo(MainBoard.Group, true)).
+  // Closes everything above the home page; empty: everything above the stack's bottom group.
   std::function<void()> backToHome;
   // A rewarded video: onFinish runs once when it was watched to the end, never otherwise.
+  // Empty: the menu's video service (MenuServices::ShowVideo).
   std::function<void(std::function<void()> onFinish)> showVideo;
   std::function<void()> showBanner;
   std::function<void()> hideBanner;
@@ -51,6 +52,7 @@ GameClient::GameModule* Module();
 GameClient::BagModule* Bag();
 const GameClient::ClientConfig* Config();
 TavUI::UIMod* MenuStack();
+void BackToHomePage();
 
 // StatEvent.Trigger through the game module's statistics link.
 void SendStat(std::string_view eventId, const GameClient::GameModule::StatParams& params = {});

@@ -27,9 +27,7 @@ void LinkBoardScreens(GameClient::GameModule& module) {
   links.playBankCoinFlight = [](float x, float y, float z) {
     if (GameBoard* board = GameBoard::Ins()) board->GetCurrencyEff(Engine::Vector3(x, y, z));
   };
-  links.backToHome = [] {
-    if (GetBoardHost().backToHome) GetBoardHost().backToHome();
-  };
+  links.backToHome = [] { BackToHomePage(); };
   module.SetLinks(std::move(links));
 
   GameManager::Links manager = GameManager::GetLinks();
