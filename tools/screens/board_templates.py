@@ -151,7 +151,7 @@ def prop_slot(prefix, count_name, icon, x, name_key):
             node("Icon", rect((150, 150)), [image(icon)]),
             node("Badge", rect((90, 70), (80, -85)), [image("button_green", sliced=True)],
                  [node("Txt_" + count_name, stretch((10, 6)), text("0", 44, WHITE))])]),
-        node("Name", rect((230, 50), (0, -115)), text("", 34, WHITE, key=name_key)),
+        node("Name", rect((230, 50), (0, -115)), text("", 36, BROWN, key=name_key)),
         node("Img_" + prefix + "LockMask", rect((220, 220), (0, 20)), [image("panel", "#3A3A3AD0", sliced=True)], [
             node("Lock", rect((110, 130)), [image("lock")]),
             node("Btn_" + prefix + "Lock", stretch(), [image(None, "#00000000", raycast=True),
@@ -174,7 +174,7 @@ def game_board():
                  [image("button_green", type="Filled", fillMethod="Horizontal", fillAmount=1)])] + stars),
         button("Btn_Bank", (170, 170), (-110, -100), "button_yellow", anchor=(1, 1), children=[
             node("Icon", rect((110, 110), (0, 10)), [image("coin")]),
-            node("Txt_BankCoin", rect((170, 60), (0, -95)), text("0", 44, WHITE))]),
+            node("Txt_BankCoin", rect((170, 60), (0, -95)), text("0", 44, BROWN))]),
         button("Btn_Vip", (120, 120), (110, -270), "button_blue", anchor=(0, 1), active=False),
         node("GiftPos", rect((10, 10), (-110, -290), (1, 1)), oid="giftPos"),
         button("Btn_Icon", (130, 130), (300, -290), "button_blue", anchor=(1, 1),
@@ -206,12 +206,12 @@ def coin():
 def win_dialog():
     children = [
         title_bar("GameWinDialog_Title", "Level Complete!"),
-        node("Stars", rect((600, 160), (0, 280)), None, [
+        node("Stars", rect((600, 160), (0, 200)), None, [
             node("S%d" % i, rect((150, 150), (x, y)), [image("star_filled")]) for i, (x, y) in
             enumerate(((-190, -10), (0, 20), (190, -10)))]),
-        button("BtnReward", (560, 150), (0, 60), "button_yellow", children=[
-            node("Coin", rect((80, 80), (-200, 0)), [image("coin")]),
-            node("CoinText", rect((140, 90), (-90, 0)), text("+100", 54, BROWN)),
+        button("BtnReward", (640, 150), (0, 40), "button_yellow", children=[
+            node("Coin", rect((80, 80), (-250, 0)), [image("coin")]),
+            node("CoinText", rect((140, 90), (-140, 0)), text("+100", 54, BROWN)),
             label("", 48, BROWN, key="GameWinDialog_Video", margin=(0, 0), name="Video")]),
         button("BtnLottery", (560, 130), (0, -110), "button_blue", children=[label("", 50, key="GameWinDialog_Wheel")]),
         button("Btn_Home", (260, 140), (-150, -300), "button_blue", children=[label("", 52, key="GameDialog_Home")]),
@@ -220,7 +220,7 @@ def win_dialog():
     for c in children:
         if c["name"] == "BtnReward":
             # The video's own label sits right of the coin amount.
-            c["children"][2]["rect"] = rect((300, 90), (110, 0))
+            c["children"][2]["rect"] = rect((340, 90), (130, 0))
     tree = dialog("GameWinDialog", "GameWinDialog", (900, 900), children, lambda t: {
         "btnReward": field_ref(t, "BtnReward", "Button"), "btnLottery": field_ref(t, "BtnLottery", "Button"),
         "CoinText": field_ref(t, "CoinText", "Text")})
@@ -375,15 +375,15 @@ def guide_dialog():
                                              "fields": {"atlas": "UI", "clip": "guide_tap_", "frameRate": 8,
                                                         "isLooping": True}}]),
             node("Img_GuideImage%d" % i, stretch((40, 40)), [image("Icon_Guide_%d" % i)]),
-            node("Text", rect((760, 120), (0, -340)), text("", 42, BROWN, key="GuideDialog_Step%d" % i))],
+            node("Text", rect((760, 90), (0, -325)), text("", 40, BROWN, key="GuideDialog_Step%d" % i))],
             active=False))
     children = [
         node("TitleBar", rect((760, 130), (0, -20), (0.5, 1), pivot=(0.5, 1)), [image("button_yellow", sliced=True)],
              [node("Txt_Title", stretch((30, 10)), text("", 52, BROWN))]),
     ] + steps + [
-        button("Btn_Close", (360, 130), (0, -400), "button_green", children=[label("", 52, key="GuideDialog_OK")]),
+        button("Btn_Close", (360, 120), (0, -425), "button_green", children=[label("", 52, key="GuideDialog_OK")]),
     ]
-    tree = dialog("GuideDialog", "GuideDialog", (900, 1000), children, lambda t: dict(
+    tree = dialog("GuideDialog", "GuideDialog", (900, 1010), children, lambda t: dict(
         {"TransGuideStep%d" % i: field_ref(t, "GuideStep%d" % i) for i in range(1, 5)},
         **{"player%d" % i: {"ref": "player%d" % i} for i in range(1, 5)}))
     tree["components"].insert(0, bind_list(tree, [("Btn_Close", "Button"), ("Txt_Title", "Text")] + [
