@@ -504,5 +504,122 @@ TEST_F(BoardScreens, ABankDepositFliesCoinsIntoTheBank) {
   EXPECT_TRUE(StepUntil([&] { return board->CoinsFlying() == 0; }));
 }
 
+// A player's way through the first ten levels: only taps on the board, the guides' close buttons
+// and the win dialog's next button (closing a rating prompt by its exit should one come).
+TEST_F(BoardScreens, ABotWinsLevelsOneToTenThroughTheBoardAndTheWinDialog) {
+  ASSERT_TRUE(module_->LoadLevel(1));
+  GameBoard::Show();
+  for (int level = 1; level <= 10; ++level) {
+    SCOPED_TRACE(level);
+    ASSERT_TRUE(WaitPlaying());
+    CloseGuides();
+    ASSERT_EQ(Manager().Level(), level);
+    ASSERT_TRUE(PlayToWin(400));
+    ASSERT_TRUE(StepUntil(
+        [&] { return Top<Screens::GameWinDialog>() != nullptr || Top<Screens::PraiseDialog>() != nullptr; }));
+    if (Screens::PraiseDialog* praise = Top<Screens::PraiseDialog>()) {
+      ASSERT_TRUE(
+          TapUi(Part(*praise, "Content/Exit"), [&] { return Top<Screens::PraiseDialog>() == nullptr; }));
+    }
+    Screens::GameWinDialog* win = Top<Screens::GameWinDialog>();
+    ASSERT_NE(win, nullptr);
+    ASSERT_TRUE(TapUi(*win->NextButton(), [&] { return Top<Screens::GameWinDialog>() == nullptr; }));
+  }
+  EXPECT_EQ(module_->UnlockedLevel(), 11);
+}
+
+TEST_F(BoardScreens, EachVideoButtonSendsItsClickAndFinishWithItsSceneAndPlace) {
+  using Params = GameClient::GameModule::StatParams;
+  ASSERT_NO_FATAL_FAILURE(StartLevel(3));
+  struct Case {
+    const char* name;
+    std::function<void()> open;
+    const char* button;
+    Params any;
+    const char* click;
+    const char* finish;
+    Params own;
+  };
+  const auto text = [](const char* value) { return GameClient::GameModule::StatValue(std::string(value)); };
+  const Case cases[] = {
+      {"win coins",
+       [] { Screens::GameWinDialog::Show(); },
+       "Content/BtnReward",
+       {{"scenes", text("addCoin")}, {"local", text("GameWinDialog")}},
+       "AdRewardGetCoinClick",
+       "AdRewardGetCoinFinish",
+       {{"local", text("GameWinDialog")}}},
+      {"pause coins",
+       [] { Screens::PauseDialog::Show(); },
+       "Content/Btn_Reward",
+       {{"scenes", text("addCoin")}, {"local", text("PauseDialog")}},
+       "AdRewardGetCoinClick",
+       "AdRewardGetCoinFinish",
+       {{"local", text("PauseDialog")}}},
+      {"revival",
+       [] { Screens::GameFailedProDialog::Show(); },
+       "Content/ExtraBtn",
+       {{"scene", text("WatchAds")}, {"local", text("GameFailedProDialog")}},
+       "AdRewardRevivalClick",
+       "AdRewardRevivalFinish",
+       {{"local", text("GameFailedProDialog")}}},
+      {"prop",
+       [] { Screens::BuyPropDialog::Show(ItemType::PropShuffling); },
+       "Content/Video",
+       {{"scene", text("GetPron")}, {"local", text("BuyPronDialog")}},
+       "AdRewardGetRuneClick",
+       "AdRewardGetRuneFinish",
+       {{"Runename", text("PropShuffling")}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    stats_.clear();
+    c.open();
+    Engine::SceneObject* dialog = stack_->Pages.back().back()->items.back().Instance.Get();
+    ASSERT_NE(dialog, nullptr);
+    Engine::SceneObject* button = dialog->Find(c.button);
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(TapUi(*button, [&] { return videos_.size() == 1; }));
+    FinishVideo();
+    ASSERT_EQ(stats_.size(), 4u);
+    EXPECT_EQ(stats_[0], (std::pair<std::string, Params>{"AdRewardAnyClick", c.any}));
+    EXPECT_EQ(stats_[1], (std::pair<std::string, Params>{c.click, c.own}));
+    EXPECT_EQ(stats_[2], (std::pair<std::string, Params>{"AdRewardAnyFinish", c.any}));
+    EXPECT_EQ(stats_[3], (std::pair<std::string, Params>{c.finish, c.own}));
+    // The coin videos leave their dialog open; the others closed theirs.
+    if (Top<Screens::GameWinDialog>() != nullptr || Top<Screens::PauseDialog>() != nullptr)
+      stack_->Back(true);
+    ASSERT_NE(GameBoard::Ins(), nullptr);
+    ASSERT_TRUE(StepUntil([&] { return Manager().State() == Game::GameState::Playing; }));
+  }
+}
+
+TEST_F(BoardScreens, TheBannerShowsWhileEachDialogThatWantsItIsOpen) {
+  ASSERT_NO_FATAL_FAILURE(StartLevel(3));
+  struct Case {
+    const char* name;
+    std::function<void()> open;
+    bool banner;
+  };
+  const Case cases[] = {
+      {"win", [] { Screens::GameWinDialog::Show(); }, true},
+      {"lose", [] { Screens::GameLoseDialog::Show(); }, true},
+      {"pause", [] { Screens::PauseDialog::Show(); }, true},
+      {"buy prop", [] { Screens::BuyPropDialog::Show(ItemType::PropMagic); }, true},
+      {"guide", [] { Screens::GuideDialog::Show(Screens::GuideType::All); }, true},
+      {"piggy bank", [] { Screens::PiggyBankDialog::Show(); }, false},
+      {"revival", [] { Screens::GameFailedProDialog::Show(); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    banner_.clear();
+    c.open();
+    EXPECT_EQ(banner_, c.banner ? std::vector<bool>{true} : std::vector<bool>{});
+    stack_->Back(true);
+    const std::vector<bool> after = c.banner ? std::vector<bool>{true, false} : std::vector<bool>{};
+    EXPECT_TRUE(StepUntil([&] { return banner_ == after; }, kTapDeadline));
+    EXPECT_EQ(banner_, after);
+  }
+}
 }  // namespace
 }  // namespace App::Testing
