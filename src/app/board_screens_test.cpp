@@ -621,5 +621,42 @@ TEST_F(BoardScreens, TheBannerShowsWhileEachDialogThatWantsItIsOpen) {
     EXPECT_EQ(banner_, after);
   }
 }
+
+// A video answered after its dialog closed must not close whatever is on top by then.
+TEST_F(BoardScreens, AVideoFinishingAfterItsDialogClosedGrantsOnceAndClosesNothingElse) {
+  ASSERT_NO_FATAL_FAILURE(StartLevel(3));
+  SetProps(ItemType::PropMagic, 0);
+  Screens::BuyPropDialog::Show(ItemType::PropMagic);
+  Screens::BuyPropDialog* buy = Top<Screens::BuyPropDialog>();
+  ASSERT_NE(buy, nullptr);
+  buy->ADs();
+  ASSERT_EQ(videos_.size(), 1u);
+  buy->BtnCancel();
+  Screens::PauseDialog::Show();
+  ASSERT_NE(Top<Screens::PauseDialog>(), nullptr);
+  FinishVideo();
+  EXPECT_EQ(Props(ItemType::PropMagic), 1);
+  EXPECT_NE(Top<Screens::PauseDialog>(), nullptr) << "the pause stays open";
+  EXPECT_EQ(GameBoard::Ins()->PropAt(GameBoard::AutoDis).count->GetText(), "1");
+  stack_->Back(true);
+}
+
+TEST_F(BoardScreens, ARevivalWhoseOfferIsGoneDoesNothing) {
+  ASSERT_NO_FATAL_FAILURE(StartLevel(2));
+  Screens::GameFailedProDialog::Show();
+  Screens::GameFailedProDialog* offer = Top<Screens::GameFailedProDialog>();
+  ASSERT_NE(offer, nullptr);
+  offer->OnExtraBtnClick();
+  ASSERT_EQ(videos_.size(), 1u);
+  offer->BtnRePlay();
+  ASSERT_TRUE(StepUntil([&] { return Manager().State() == Game::GameState::Playing; }));
+  Screens::PauseDialog::Show();
+  stats_.clear();
+  FinishVideo();
+  EXPECT_NE(Top<Screens::PauseDialog>(), nullptr) << "the pause stays open";
+  EXPECT_EQ(Manager().State(), Game::GameState::Pause);
+  EXPECT_EQ(StatCount("AdRewardRevivalFinish"), 0);
+  stack_->Back(true);
+}
 }  // namespace
 }  // namespace App::Testing
