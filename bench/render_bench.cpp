@@ -15,7 +15,7 @@
 //
 // The two levels take turns over several rounds, so that a machine growing busier part-way
 // hits both alike; the run ends with a table of the medians and the largest level's frame
-// time over level 1's (target: at most 3).
+// time over level 1's (target: at most 3), with its vertices and triangles over level 1's.
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -252,6 +253,13 @@ void PrintSummary() {
       const Samples& largest = levels.rbegin()->second;
       std::printf("  the largest level's frame takes %.2fx level 1's (target: at most 3x); cpu %.2fx\n",
                   Median(largest.wallMs) / Median(first.wallMs), Median(largest.cpuMs) / Median(first.cpuMs));
+      // Steady whatever the machine is doing, unlike the times above.
+      const auto ratio = [](std::int64_t a, std::int64_t b) {
+        return b > 0 ? static_cast<double>(a) / static_cast<double>(b) : 0.0;
+      };
+      std::printf("  and sends %.1fx the vertices, %.1fx the triangles\n",
+                  ratio(largest.drawn.vertices, first.drawn.vertices),
+                  ratio(largest.drawn.triangles, first.drawn.triangles));
     }
   }
 }

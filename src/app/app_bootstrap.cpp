@@ -1,6 +1,5 @@
 #include "app/app_bootstrap.h"
 
-#include <cstdint>
 #include <string>
 
 #include "app/level_flow.h"
@@ -9,9 +8,8 @@
 #include "app/update_start.h"
 #include "client/client.h"
 #include "client/client_ui.h"
+#include "client/count_fps.h"
 #include "client/game_module.h"
-#include "client/notification_module.h"
-#include "client/player_module.h"
 #include "engine/audio/audio_components.h"
 #include "engine/engine_components.h"
 #include "engine/log.h"
@@ -35,11 +33,11 @@
 #include "screens/board/board_links.h"
 #include "screens/screen_registration.h"
 #include "services/client_modules.h"
-#include "services/game_service_start.h"
-#include "services/native/native_module.h"
+#include "services/link_client.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/audio/ui_audio_components.h"
 #include "ui/effects/ui_effect_components.h"
+#include "ui/focus/focus_components.h"
 #include "ui/helpers/ui_helper_components.h"
 #include "ui/scene_helpers/scene_helper_components.h"
 #include "ui/screen/screen_components.h"
@@ -59,6 +57,7 @@ void RegisterComponents() {
   TavPlugin::Localization::RegisterLocalizationComponents(registry);
   DovelUtility::RegisterSceneUtilityComponents(registry);
   RegisterSceneClasses(registry);
+  registry.Register<GameClient::CountFPS>();
   Game::RegisterGameComponents(registry);
   RegisterUiAudioComponents(registry);
   Engine::RegisterUiComponents();
@@ -73,6 +72,7 @@ void RegisterComponents() {
   TavUI::RegisterSceneHelperComponents(registry);
   TavUI::RegisterUiEffectComponents(registry);
   TavUI::RegisterUiTipComponents(registry);
+  TavPlugin::Focus::RegisterFocusComponents(registry);
   TavUI::SetUiSortingLayers();
   Screens::RegisterScreens(registry);
 }
@@ -99,13 +99,7 @@ GameClient::Client* StartClient(std::function<void(std::exception_ptr)> onDone) 
     Engine::Log::Error("[App] the client could not be created");
     return nullptr;
   }
-  // The game-service client starts once the client is up: it reports the device id and the
-  // build, which the modules know only then.
-  client->Init([onDone = std::move(onDone)](std::exception_ptr error) {
-    GameClient::Client* started = GameClient::Client::Ins();
-    if (started != nullptr && started->Inited()) GameClient::Services::StartGameService(*started);
-    if (onDone) onDone(error);
-  });
+  client->Init(std::move(onDone));
   // Init made the modules; the game module must know the board before anything loads a level.
   LinkNativeSide(*client);
   if (GameClient::GameModule* game = client->Game()) {
@@ -133,37 +127,7 @@ void LinkMatchGame(GameClient::GameModule& module) {
 }
 
 void LinkNativeSide(GameClient::Client& client) {
-  // The native module of this client while it lives: the links outlive neither safely.
-  const auto native = [owner = Engine::Handle<GameClient::Client>(&client)]() -> GameClient::NativeModule* {
-    const GameClient::Client* alive = owner.Get();
-    return alive != nullptr ? alive->Native() : nullptr;
-  };
-  // The modules honour the vibration setting before they call this.
-  const auto vibrate = [native](int duration, int amplitude) {
-    if (GameClient::NativeModule* module = native()) module->Vibrator(duration, amplitude);
-  };
-  if (GameClient::GameModule* game = client.Game()) {
-    GameClient::GameModule::Links links = game->GetLinks();
-    links.vibrate = vibrate;
-    game->SetLinks(std::move(links));
-  }
-  if (GameClient::PlayerModule* player = client.Player()) {
-    GameClient::PlayerModule::Links links = player->GetLinks();
-    links.vibrate = vibrate;
-    player->SetLinks(std::move(links));
-  }
-  if (GameClient::NotificationModule* notification = client.Notification()) {
-    GameClient::NotificationModule::Links links = notification->GetLinks();
-    links.localNotification = [native](const std::string& title, const std::string& message,
-                                       std::int64_t timeMillis, bool isRepeatDay) {
-      if (GameClient::NativeModule* module = native())
-        module->LocalNotification(title, message, timeMillis, isRepeatDay);
-    };
-    links.cleanNotification = [native] {
-      if (GameClient::NativeModule* module = native()) module->CleanNotification();
-    };
-    notification->SetLinks(std::move(links));
-  }
+  GameClient::Services::LinkClient(client);
 }
 
 LevelFlow* StartLevels(GameClient::Client& client) {

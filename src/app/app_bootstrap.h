@@ -44,9 +44,11 @@ int OnMenuLoadWithoutClient(Engine::Runtime& runtime, std::function<void()> star
 // AudioManager's effect player and reports wins, losses and triples to the client's game module.
 void LinkMatchGame(GameClient::GameModule& module);
 
-// The client modules' calls to the phone go to this client's native module: a tap on a match
-// object vibrates (GameModule::Vibration and PlayerModule::Vibration, while "SettingVibration" is
-// on), and the notification module clears and schedules local notifications.
+// The client's calls into the services layer go to this client's modules (Services::LinkClient):
+// the statistics events to the native side, the level-pass interstitial to the advert module,
+// a tap on a match object vibrates (GameModule::Vibration and PlayerModule::Vibration, while
+// "SettingVibration" is on), and the notification module clears and schedules local
+// notifications.
 void LinkNativeSide(GameClient::Client& client);
 
 // Once the client is ready: puts the stand-ins for the screens beside it (the LevelFlow, which

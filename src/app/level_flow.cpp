@@ -49,6 +49,9 @@ void LevelFlow::Run(Pending what) {
     Engine::Log::Warning("[LevelFlow] the game module is gone; the flow stops");
     return;
   }
+  // As the level-end dialogs will: the play is counted, and the interstitial rule sees the page
+  // it ended on, before the next board drops.
+  module->OnReSetGame(what == Pending::NextLevel ? "NextLevel" : "RestartLevel");
   if (what == Pending::NextLevel) {
     if (module->LoadNextLevel()) return;
     Engine::Log::Info("[LevelFlow] level {} is the last one; it starts again", module->NowLevel());

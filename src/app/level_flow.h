@@ -6,6 +6,8 @@
 //   - a win (the module's win dialog): after kNextLevelDelay the next level
 //     (GameModule::LoadNextLevel); after the last level, that level again;
 //   - a loss (the revival offer or the lose dialog): after kRestartDelay the same level again.
+// Each time it first ends the play as the dialogs' buttons do (GameModule::OnReSetGame with
+// "NextLevel" or "RestartLevel"), which counts it for the level-pass interstitial.
 // A component: it counts its delays in its own Update, on unscaled time, so it waits on any
 // scene object that stays while levels change (the app puts it beside the client).
 

@@ -9,6 +9,9 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
+#include <variant>
+#include <vector>
 
 #include "app/star_timer.h"
 #include "app/testing/menu_world.h"
@@ -212,6 +215,75 @@ TEST_F(PlayThroughTest, ATapVibratesThePhoneWhileTheVibrationSettingIsOn) {
     if (each.vibrates) expected.push_back({10, 1});
     EXPECT_EQ(phone->Vibrations(), expected);
   }
+}
+
+// What the phone hears of a first play: the player's properties at the start, the won level with
+// its play time, the next level's start; the level flow ends each play as the level-end dialogs
+// will, and a new player gets no interstitial for it.
+TEST_F(PlayThroughTest, ThePhoneHearsTheStatisticsOfAWonLevelAndTheNext) {
+  using Platform::Desktop::ReportedEvent;
+  const auto phone = std::make_shared<Platform::Desktop::DesktopNativeSide>();
+  Platform::SetNativeBridge(phone);
+  struct Restore {
+    ~Restore() { Platform::SetNativeBridge(nullptr); }
+  } restore;
+  StartGame();
+  std::vector<std::string> endedOn;
+  GameClient::GameModule::Links links = module_->GetLinks();
+  links.levelPassInter = [&endedOn, passOn = links.levelPassInter](int playNum, const std::string& page) {
+    endedOn.push_back(page);
+    passOn(playNum, page);
+  };
+  module_->SetLinks(std::move(links));
+
+  ASSERT_TRUE(PlayToWin(40));
+  ASSERT_TRUE(StepUntil([&] { return module_->NowLevel() == 2; }));
+
+  const auto find = [&phone](const std::string& id, const std::string& key) -> const ReportedEvent* {
+    for (const ReportedEvent& event : phone->ReportedEvents()) {
+      for (const auto& value : event.values)
+        if (event.id == id && value.first == key) return &event;
+    }
+    return nullptr;
+  };
+  const ReportedEvent* firstOpen = find("UserProperty", "FirstOpen_Date");
+  ASSERT_NE(firstOpen, nullptr);
+  ASSERT_TRUE(std::holds_alternative<std::string>(firstOpen->values.at(0).second));
+  EXPECT_EQ(std::get<std::string>(firstOpen->values.at(0).second).size(), 10u) << "yyyy-MM-dd";
+  const ReportedEvent* playDays = find("UserProperty", "PlayDays");
+  ASSERT_NE(playDays, nullptr);
+  EXPECT_EQ(playDays->values, (Platform::NativeMap{{"PlayDays", 1.0}}));
+
+  const ReportedEvent* success = find("Level_Success", "level");
+  ASSERT_NE(success, nullptr);
+  ASSERT_EQ(success->values.size(), 2u);
+  EXPECT_EQ(success->values.at(0), (std::pair<std::string, Platform::NativeMapValue>{"level", 1.0}));
+  EXPECT_EQ(success->values.at(1).first, "time");
+  ASSERT_TRUE(std::holds_alternative<double>(success->values.at(1).second)) << "the play time is a number";
+  // No board page keeps the play time yet, so it reads 0 until one does.
+  EXPECT_GE(std::get<double>(success->values.at(1).second), 0.0);
+  const ReportedEvent* start = find("Level_Start", "level");
+  ASSERT_NE(start, nullptr);
+  EXPECT_EQ(start->values, (Platform::NativeMap{{"level", 2.0}}));
+  EXPECT_LT(success, start) << "the win is told before the next level's start";
+
+  EXPECT_EQ(endedOn, std::vector<std::string>{"NextLevel"});
+  EXPECT_EQ(module_->PlayNum(), 1);
+  for (const Platform::Desktop::AdvertCall& call : phone->AdvertCalls())
+    EXPECT_NE(call.method, "showInterAds") << "a new player gets no interstitial";
+}
+
+TEST_F(PlayThroughTest, ALostLevelEndsItsPlayAsARestart) {
+  StartGame();
+  std::vector<std::string> endedOn;
+  GameClient::GameModule::Links links = module_->GetLinks();
+  links.levelPassInter = [&endedOn](int, const std::string& page) { endedOn.push_back(page); };
+  module_->SetLinks(std::move(links));
+  module_->OnGameLose();
+  ASSERT_EQ(flow_->Next(), LevelFlow::Pending::Restart);
+  ASSERT_TRUE(StepUntil([&] { return !endedOn.empty(); }));
+  EXPECT_EQ(endedOn, std::vector<std::string>{"RestartLevel"});
+  EXPECT_EQ(module_->PlayNum(), 1);
 }
 
 // The largest level of each layout: everything dropped lands on the floor, in view, above the

@@ -8,7 +8,7 @@ namespace App {
 const char* StartUsage() {
   return "usage: match-puzzle [--version] [--help] [--headless [--run-seconds <n>]]\n"
          "                    [--frames <n> [--screenshot <png>]]\n"
-         "                    [--resources <dir>] [--notch]\n"
+         "                    [--resources <dir>] [--notch] [--focus]\n"
          "  --version          print the version and exit\n"
          "  --headless         start the client without a window, save and exit\n"
          "  --run-seconds <n>  with --headless: keep running n seconds after the start, then end\n"
@@ -18,7 +18,9 @@ const char* StartUsage() {
          "                     frame that shows the board when it is not drawn by then)\n"
          "  --resources <dir>  the built-in resources folder (default: GAME_RESOURCES_DIR, beside\n"
          "                     the executable, installed, else the source tree's)\n"
-         "  --notch            give the window the safe area of a notched phone, to check layouts\n";
+         "  --notch            give the window the safe area of a notched phone, to check layouts\n"
+         "  --focus            drive the menus with the arrow keys, Return and Escape (or a game pad\n"
+         "                     or TV remote) as well as with the pointer\n";
 }
 
 StartOptions ParseStartOptions(int argc, const char* const* argv) {
@@ -40,6 +42,8 @@ StartOptions ParseStartOptions(int argc, const char* const* argv) {
       options.windowed.notch = true;
     } else if (std::strcmp(argument, "--run-seconds") == 0 && hasValue) {
       options.runSeconds = std::atoi(argv[++i]);
+    } else if (std::strcmp(argument, "--focus") == 0) {
+      options.windowed.focus = true;
     } else if (std::strcmp(argument, "--frames") == 0 && hasValue) {
       options.windowed.maxFrames = std::atoi(argv[++i]);
     } else if (std::strcmp(argument, "--screenshot") == 0 && hasValue) {

@@ -19,12 +19,13 @@ TEST(StartOptionsTest, ReadsEveryOptionAndRefusesWhatItDoesNotKnow) {
   EXPECT_EQ(plain.action, Action::Run);
   EXPECT_FALSE(plain.headless);
   EXPECT_FALSE(plain.windowed.notch) << "no simulated notch unless asked for";
+  EXPECT_FALSE(plain.windowed.focus) << "focus navigation is off unless asked for";
   EXPECT_EQ(plain.windowed.maxFrames, 0);
   EXPECT_EQ(plain.resources, nullptr);
   EXPECT_EQ(plain.runSeconds, 0) << "a headless run ends at once unless asked to stay";
 
   const StartOptions all = Parse({"--notch", "--frames", "30", "--screenshot", "shot.png", "--resources",
-                                  "res", "--headless", "--run-seconds", "12"});
+                                  "res", "--headless", "--run-seconds", "12", "--focus"});
   EXPECT_EQ(all.action, Action::Run);
   EXPECT_TRUE(all.windowed.notch);
   EXPECT_EQ(all.windowed.maxFrames, 30);
@@ -32,6 +33,7 @@ TEST(StartOptionsTest, ReadsEveryOptionAndRefusesWhatItDoesNotKnow) {
   EXPECT_STREQ(all.resources, "res");
   EXPECT_TRUE(all.headless);
   EXPECT_EQ(all.runSeconds, 12);
+  EXPECT_TRUE(all.windowed.focus);
 
   const struct {
     std::vector<const char*> arguments;
@@ -52,6 +54,7 @@ TEST(StartOptionsTest, ReadsEveryOptionAndRefusesWhatItDoesNotKnow) {
   }
   EXPECT_NE(std::string(StartUsage()).find("--notch"), std::string::npos);
   EXPECT_NE(std::string(StartUsage()).find("--run-seconds"), std::string::npos);
+  EXPECT_NE(std::string(StartUsage()).find("--focus"), std::string::npos);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "engine/ui/canvas_update_system.h"
 #include "engine/window/app_loop.h"
 #include "game/game_manager.h"
+#include "ui/focus/focus_manager.h"
 
 namespace App {
 
@@ -67,6 +68,8 @@ int RunWindowed(const WindowedOptions& options) {
   // After the window reported its size, so the first frame is already inset.
   std::optional<Engine::SimulatedNotch> notch;
   if (options.notch) notch.emplace();
+  // Before the first scene: the manager survives scene loads, and items register as they appear.
+  if (options.focus) TavPlugin::Focus::FocusManager::Ins().SetEnable(true);
 
   // The client starts in the scene "Menu", whose timer utility it keeps using, and again there
   // after a restart; the levels start once it is ready, since the level records and the

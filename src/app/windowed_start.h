@@ -15,6 +15,8 @@ struct WindowedOptions {
   const char* screenshot = nullptr;
   // The window gets the safe area of a notched phone (engine/platform/simulated_notch.h).
   bool notch = false;
+  // Focus navigation by keyboard, game pad or TV remote is switched on (ui/focus/focus_manager.h).
+  bool focus = false;
 };
 
 // How long a screenshot run waits for the board to be drawn before it writes the frame it has.

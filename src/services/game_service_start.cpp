@@ -1,9 +1,12 @@
 #include "services/game_service_start.h"
 
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/object/handle.h"
-#include "services/native/native_module.h"
+#include "services/analytics/game_service_link.h"
+#include "services/analytics/vantor_config.h"
 #include "services/vantor/client_config_link.h"
 #include "services/vantor/vantor_center.h"
 
@@ -11,26 +14,29 @@ namespace GameClient::Services {
 
 using TavPlugin::VantorCenter::VantorCenter;
 
-void StartGameService(Client& client) {
-  static int listener = 0;
-  if (listener != 0) TavPlugin::VantorCenter::UnlinkClientConfig(listener);
-  listener =
-      TavPlugin::VantorCenter::LinkClientConfig([owner = Engine::Handle<Client>(&client)]() -> ClientConfig* {
-        Client* alive = owner.Get();
-        return alive != nullptr ? &alive->Config() : nullptr;
-      });
-
-  NativeModule* native = client.Native();
-  std::string deviceId = native != nullptr ? native->GetDeviceID() : std::string();
-  TavPlugin::VantorCenter::VantorConfig config;
-  config.AppID = kGameServiceAppId;
-  config.UDID = deviceId;
-  config.PkgType = client.Config().TypeName;
-  // No patch index exists yet: the patch level reads -1.
-  config.PkgVersion = std::to_string(client.Config().VersionCode) + ".-1";
-  config.DeviceInfo = native != nullptr ? native->GetDeviceInfo() : nullptr;
-  VantorCenter::Init(std::move(config));
-  VantorCenter::SetAccount(deviceId, "none");
+void LinkGameService(Client& client) {
+  GameServiceLink link;
+  link.init = [owner = Engine::Handle<Client>(&client)](std::shared_ptr<const VantorConfig> identity) {
+    // Before Init: Init hands the stored remote config to the listeners at once.
+    static int listener = 0;
+    if (listener != 0) TavPlugin::VantorCenter::UnlinkClientConfig(listener);
+    listener = TavPlugin::VantorCenter::LinkClientConfig([owner]() -> ClientConfig* {
+      Client* alive = owner.Get();
+      return alive != nullptr ? &alive->Config() : nullptr;
+    });
+    TavPlugin::VantorCenter::VantorConfig config;
+    config.AppID = identity->AppID();
+    config.UDID = identity->UDID();
+    config.PkgType = identity->PkgType();
+    config.PkgVersion = identity->PkgVersion();
+    config.DeviceInfo = identity->DeviceInfo();
+    VantorCenter::Init(std::move(config));
+  };
+  link.setAccount = [](const std::string& id, const std::string& name) {
+    VantorCenter::SetAccount(id, name);
+  };
+  link.setValid = [] { VantorCenter::SetValid(); };
+  GameServiceLink::Set(std::move(link));
 }
 
 }  // namespace GameClient::Services

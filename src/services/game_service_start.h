@@ -1,16 +1,14 @@
 #pragma once
-// Starts the game-service client for a started client: the identity it reports (the device id,
-// the package type and version), the account "none" on this device, and the remote config
-// flowing into the client config's server layer for as long as that client lives.
+// Links the client's statistics module to the game-service client: when the module starts (its
+// Init, during the client's start-up) it starts the game-service client with this game's
+// identity (AnalytcsModule's VantorConfig) and the account "none" on this device; from then on
+// the remote config flows into this client's config (its server layer) for as long as it lives.
 
 #include "client/client.h"
 
 namespace GameClient::Services {
 
-// The game's application id on the backend.
-inline constexpr const char* kGameServiceAppId = "match-puzzle";
-
-// Once per client; a second call for the same client resumes the session.
-void StartGameService(Client& client);
+// Fills GameServiceLink for this client; a later call (a rebuilt client) replaces it.
+void LinkGameService(Client& client);
 
 }  // namespace GameClient::Services

@@ -39,6 +39,9 @@ struct MeshPart {
   bool closedLoop = false;      // lathe
   bool caps = true;             // lathe
   float smoothAngle = kDefaultSmoothAngle;
+  // Round shapes cut with their corners moved out (engine/mesh/mesh_primitives.h); set by the
+  // coarser detail levels, never read from a description.
+  bool straddle = false;
 
   Vector3 position{0.0f};
   Vector3 rotation{0.0f};  // Euler degrees, Z then X then Y

@@ -6,8 +6,10 @@
 // The measure is the outline: a circle of r pixels cut into n segments strays r(1 - cos(pi/n))
 // pixels from the true circle at the segments' middles. A part keeps the fewest segments that
 // hold that within the tolerance, and never more than its description asks for, so a shape
-// meant to be faceted (a hexagonal pencil) stays faceted wherever its facets show. Boxes,
-// extrusions and lathe profiles are kept as written.
+// meant to be faceted (a hexagonal pencil) stays faceted wherever its facets show. Along a lathe
+// profile or an extrusion's outline the same tolerance leaves out points that the line through
+// the others passes within it; hard corners stay hard and smooth ones smooth. Boxes are kept as
+// written.
 //
 // A part smaller on screen than kSmallestPartPixels at its widest (a seed, a pore, a rivet) is
 // left out: it would cover a pixel or two, and the rasteriser spends as long on a triangle that

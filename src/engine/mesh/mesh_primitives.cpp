@@ -69,27 +69,33 @@ MeshGeometry MakeBox(Vector3 size) {
   return geometry;
 }
 
-MeshGeometry MakeEllipsoid(Vector3 radii, int segments, int rings) {
+float StraddleScale(float pieceRadians) {
+  return 2.0f / (1.0f + std::cos(pieceRadians * 0.5f));
+}
+
+MeshGeometry MakeEllipsoid(Vector3 radii, int segments, int rings, bool straddle) {
   rings = ClampCount(rings, kMinRings, kMaxRings, "rings");
+  const float out = straddle ? StraddleScale(Mathf::kPi / static_cast<float>(rings)) : 1.0f;
   std::vector<Vector2> profile;
   for (int i = 0; i <= rings; ++i) {
     const float latitude = Mathf::kPi * (static_cast<float>(i) / static_cast<float>(rings) - 0.5f);
-    profile.emplace_back(std::cos(latitude), std::sin(latitude));
+    profile.emplace_back(out * std::cos(latitude), out * std::sin(latitude));
   }
   profile.front().x = 0.0f;
   profile.back().x = 0.0f;
-  MeshGeometry unit = MakeLathe(profile, {segments, 180.0f, false, false});
+  MeshGeometry unit = MakeLathe(profile, {segments, 180.0f, false, false, straddle});
   MeshGeometry geometry;
   geometry.Append(unit, glm::scale(Matrix4(1.0f), glm::abs(radii)));
   return geometry;
 }
 
-MeshGeometry MakeSphere(float radius, int segments, int rings) {
-  return MakeEllipsoid(Vector3(radius), segments, rings);
+MeshGeometry MakeSphere(float radius, int segments, int rings, bool straddle) {
+  return MakeEllipsoid(Vector3(radius), segments, rings, straddle);
 }
 
-MeshGeometry MakeCapsule(float radius, float height, int segments, int rings) {
+MeshGeometry MakeCapsule(float radius, float height, int segments, int rings, bool straddle) {
   rings = ClampCount(rings, kMinRings, kMaxRings, "rings");
+  const float out = straddle ? StraddleScale(Mathf::kPi * 0.5f / static_cast<float>(rings)) : 1.0f;
   radius = std::abs(radius);
   const float straight = std::max(0.0f, std::abs(height) * 0.5f - radius);
   std::vector<Vector2> profile;
@@ -98,28 +104,28 @@ MeshGeometry MakeCapsule(float radius, float height, int segments, int rings) {
     for (int i = 0; i <= rings; ++i) {
       const float t = static_cast<float>(i) / static_cast<float>(rings);
       const float latitude = Mathf::kPi * 0.5f * (half == 0 ? t - 1.0f : t);
-      profile.emplace_back(radius * std::cos(latitude), centre + radius * std::sin(latitude));
+      profile.emplace_back(out * radius * std::cos(latitude), centre + out * radius * std::sin(latitude));
     }
   }
   profile.front().x = 0.0f;
   profile.back().x = 0.0f;
-  return MakeLathe(profile, {segments, 180.0f, false, false});
+  return MakeLathe(profile, {segments, 180.0f, false, false, straddle});
 }
 
-MeshGeometry MakeCylinder(float bottomRadius, float topRadius, float height, int segments) {
+MeshGeometry MakeCylinder(float bottomRadius, float topRadius, float height, int segments, bool straddle) {
   const float half = std::abs(height) * 0.5f;
   bottomRadius = std::abs(bottomRadius);
   topRadius = std::abs(topRadius);
   std::vector<Vector2> profile{{0.0f, -half}, {bottomRadius, -half}, {topRadius, half}};
   if (topRadius > 0.0f) profile.emplace_back(0.0f, half);
-  return MakeLathe(profile, {segments, kDefaultSmoothAngle, false, false});
+  return MakeLathe(profile, {segments, kDefaultSmoothAngle, false, false, straddle});
 }
 
-MeshGeometry MakeCone(float radius, float height, int segments) {
-  return MakeCylinder(radius, 0.0f, height, segments);
+MeshGeometry MakeCone(float radius, float height, int segments, bool straddle) {
+  return MakeCylinder(radius, 0.0f, height, segments, straddle);
 }
 
-MeshGeometry MakeTorus(float radius, float tubeRadius, int segments, int tubeSegments) {
+MeshGeometry MakeTorus(float radius, float tubeRadius, int segments, int tubeSegments, bool straddle) {
   tubeSegments = ClampCount(tubeSegments, kMinSegments, kMaxSegments, "tube segments");
   tubeRadius = std::abs(tubeRadius);
   radius = std::abs(radius);
@@ -128,12 +134,14 @@ MeshGeometry MakeTorus(float radius, float tubeRadius, int segments, int tubeSeg
                  radius * 0.5f);
     tubeRadius = radius * 0.5f;
   }
+  const float tube =
+      tubeRadius * (straddle ? StraddleScale(kTwoPi / static_cast<float>(tubeSegments)) : 1.0f);
   std::vector<Vector2> profile;
   for (int i = 0; i < tubeSegments; ++i) {
     const float angle = kTwoPi * static_cast<float>(i) / static_cast<float>(tubeSegments);
-    profile.emplace_back(radius + tubeRadius * std::cos(angle), tubeRadius * std::sin(angle));
+    profile.emplace_back(radius + tube * std::cos(angle), tube * std::sin(angle));
   }
-  return MakeLathe(profile, {segments, 180.0f, true, false});
+  return MakeLathe(profile, {segments, 180.0f, true, false, straddle});
 }
 
 MeshGeometry MakeLathe(std::span<const Vector2> profileIn, const LatheOptions& options) {
@@ -201,12 +209,13 @@ MeshGeometry MakeLathe(std::span<const Vector2> profileIn, const LatheOptions& o
   auto angleOf = [segments](int column) {
     return kTwoPi * static_cast<float>(column) / static_cast<float>(segments);
   };
+  const float out = options.straddle ? StraddleScale(kTwoPi / static_cast<float>(segments)) : 1.0f;
   for (LatheRing& ring : rings) {
     ring.first = static_cast<std::uint32_t>(geometry.positions.size());
     for (int column = 0; column < segments; ++column) {
       const float c = std::cos(angleOf(column));
       const float s = std::sin(angleOf(column));
-      geometry.AddVertex({ring.point.x * c, ring.point.y, ring.point.x * s},
+      geometry.AddVertex({out * ring.point.x * c, ring.point.y, out * ring.point.x * s},
                          Normalized({ring.normal.x * c, ring.normal.y, ring.normal.x * s}));
     }
   }
@@ -238,8 +247,8 @@ MeshGeometry MakeLathe(std::span<const Vector2> profileIn, const LatheOptions& o
       const Vector3 normal{0.0f, sides[end], 0.0f};
       const std::uint32_t centre = geometry.AddVertex({0.0f, ends[end].y, 0.0f}, normal);
       for (std::uint32_t column = 0; column < columns; ++column)
-        geometry.AddVertex({ends[end].x * std::cos(angleOf(static_cast<int>(column))), ends[end].y,
-                            ends[end].x * std::sin(angleOf(static_cast<int>(column)))},
+        geometry.AddVertex({out * ends[end].x * std::cos(angleOf(static_cast<int>(column))), ends[end].y,
+                            out * ends[end].x * std::sin(angleOf(static_cast<int>(column)))},
                            normal);
       for (std::uint32_t column = 0; column < columns; ++column)
         geometry.AddTriangle(centre, centre + 1 + column, centre + 1 + (column + 1) % columns, normal);

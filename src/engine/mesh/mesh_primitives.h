@@ -6,6 +6,10 @@
 // Segment counts are clamped to kMinSegments..kMaxSegments (rings to kMinRings..kMaxRings) with a
 // log line. Normals are smooth across edges whose faces meet at less than smoothAngle degrees and
 // split (a hard edge) elsewhere.
+//
+// Round shapes are cut with their corners on the ideal surface unless `straddle` is set: then the
+// corners move out so that each facet's middle lies as far inside the surface as its corners lie
+// outside, and a coarse cut strays half as far from the round shape as an inscribed one.
 
 #include <span>
 #include <vector>
@@ -24,15 +28,16 @@ inline constexpr float kDefaultSmoothAngle = 40.0f;
 // 24 vertices (4 a face, flat normals), 12 triangles.
 MeshGeometry MakeBox(Vector3 size);
 // A UV sphere of `rings` bands between the poles, squashed to the radii.
-MeshGeometry MakeEllipsoid(Vector3 radii, int segments, int rings);
-MeshGeometry MakeSphere(float radius, int segments, int rings);
+MeshGeometry MakeEllipsoid(Vector3 radii, int segments, int rings, bool straddle = false);
+MeshGeometry MakeSphere(float radius, int segments, int rings, bool straddle = false);
 // Total height (at least 2 * radius) along Y; `rings` bands per half sphere.
-MeshGeometry MakeCapsule(float radius, float height, int segments, int rings);
+MeshGeometry MakeCapsule(float radius, float height, int segments, int rings, bool straddle = false);
 // A closed cylinder or, with different radii, a frustum; a top radius of 0 makes a cone.
-MeshGeometry MakeCylinder(float bottomRadius, float topRadius, float height, int segments);
-MeshGeometry MakeCone(float radius, float height, int segments);
+MeshGeometry MakeCylinder(float bottomRadius, float topRadius, float height, int segments,
+                          bool straddle = false);
+MeshGeometry MakeCone(float radius, float height, int segments, bool straddle = false);
 // A ring around Y: radius to the tube's centre, tubeRadius of the tube.
-MeshGeometry MakeTorus(float radius, float tubeRadius, int segments, int tubeSegments);
+MeshGeometry MakeTorus(float radius, float tubeRadius, int segments, int tubeSegments, bool straddle = false);
 
 struct LatheOptions {
   int segments = 24;
@@ -41,7 +46,13 @@ struct LatheOptions {
   bool closedLoop = false;
   // Open ends away from the axis get flat discs.
   bool caps = true;
+  // Round the axis only: every ring's corners move out (see above); the profile stays.
+  bool straddle = false;
 };
+
+// How far straddling corners move out on an arc cut into pieces of `pieceRadians`: the factor
+// on the radius that puts the chord's middle as far inside the circle as its ends lie outside.
+float StraddleScale(float pieceRadians);
 // A profile of (radius, y) points revolved about Y. A point with radius 0 is a pole; negative
 // radii are clamped to 0 (logged). Empty when fewer than two distinct points remain.
 MeshGeometry MakeLathe(std::span<const Vector2> profile, const LatheOptions& options);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -230,6 +231,58 @@ TEST(MeshPrimitivesTest, AppendPlacesNormalsAndKeepsMirroredShapesOutward) {
   mirrored.Append(MakeSphere(1, 12, 8), glm::scale(Matrix4(1.0f), Vector3(-1, 2, 1)));
   EXPECT_GT(SignedVolume(mirrored), 0.0f);
   EXPECT_EQ(NormalsAgainstWinding(mirrored), 0);
+}
+
+TEST(MeshPrimitivesTest, StraddlingCornersStrayAsFarOutsideAsTheirEdgesInside) {
+  // Distances from the round surface, positive outside: of every corner, and of the middle of
+  // every triangle edge (a quad's diagonal included, whose middle is the quad's). An inscribed
+  // cut strays only inward, its corners on the surface; a straddling one both ways, about half
+  // as far (exactly half for fine cuts, a little more for coarse ones).
+  struct Shape {
+    const char* why;
+    std::function<MeshGeometry(bool)> make;
+    std::function<float(Vector3)> outside;  // signed distance from the ideal surface
+  };
+  const Shape shapes[] = {
+      {"a sphere", [](bool straddle) { return MakeSphere(1.0f, 8, 4, straddle); },
+       [](Vector3 p) { return glm::length(p) - 1.0f; }},
+      {"a capsule", [](bool straddle) { return MakeCapsule(0.5f, 2.0f, 6, 3, straddle); },
+       [](Vector3 p) {
+         const float y = std::clamp(p.y, -0.5f, 0.5f);
+         return glm::length(p - Vector3(0.0f, y, 0.0f)) - 0.5f;
+       }},
+      {"a cylinder's wall", [](bool straddle) { return MakeCylinder(1.0f, 1.0f, 1.0f, 6, straddle); },
+       [](Vector3 p) {
+         // The caps' spokes run from the axis: only what lies near the wall is judged.
+         const float radial = glm::length(Vector2(p.x, p.z));
+         return radial > 0.8f ? radial - 1.0f : 0.0f;
+       }},
+      {"a torus's tube", [](bool straddle) { return MakeTorus(1.0f, 0.25f, 24, 5, straddle); },
+       [](Vector3 p) {
+         const float ring = glm::length(Vector2(p.x, p.z)) - 1.0f;
+         return glm::length(Vector2(ring, p.y)) - 0.25f;
+       }},
+  };
+  for (const Shape& shape : shapes) {
+    float straddledOut = 0.0f, straddledIn = 0.0f, inscribedOut = 0.0f, inscribedIn = 0.0f;
+    for (const bool straddle : {false, true}) {
+      const MeshGeometry geometry = shape.make(straddle);
+      float& out = straddle ? straddledOut : inscribedOut;
+      float& in = straddle ? straddledIn : inscribedIn;
+      for (std::size_t i = 0; i < geometry.triangles.size(); i += 3) {
+        for (std::size_t corner = 0; corner < 3; ++corner) {
+          const Vector3 a = geometry.positions[geometry.triangles[i + corner]];
+          const Vector3 b = geometry.positions[geometry.triangles[i + (corner + 1) % 3]];
+          out = std::max(out, shape.outside(a));
+          in = std::max(in, -shape.outside((a + b) * 0.5f));
+        }
+      }
+    }
+    EXPECT_NEAR(inscribedOut, 0.0f, 1e-5f) << shape.why;
+    EXPECT_GT(straddledOut, 0.0f) << shape.why;
+    EXPECT_LT(straddledOut, inscribedIn * 0.65f) << shape.why;
+    EXPECT_LT(straddledIn, inscribedIn * 0.65f) << shape.why;
+  }
 }
 
 }  // namespace

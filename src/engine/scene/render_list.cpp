@@ -38,10 +38,12 @@ std::vector<DrawItem> CollectDrawItems(const Camera& camera) {
     const float nearest = std::max(depth - radius, camera.nearClipPlane);
     const float pixels =
         glm::length(mesh->GetBounds().extents) * LargestScale(model) * camera.PixelsPerUnit(nearest);
-    if (std::shared_ptr<Mesh> coarser = mesh->DetailForPixels(pixels)) mesh = std::move(coarser);
+    std::shared_ptr<Mesh> coarser = mesh->DetailForPixels(pixels);
     for (const auto& material : renderer->SharedMaterials()) {
       if (!material) continue;
-      items.push_back({renderer, mesh, material, model, depth});
+      // The coarser levels leave out faces that opaque parts hide, which a see-through one shows.
+      const bool coarserServes = coarser != nullptr && !material->IsTransparent();
+      items.push_back({renderer, coarserServes ? coarser : mesh, material, model, depth});
     }
   }
   std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {

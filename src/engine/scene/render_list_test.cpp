@@ -148,5 +148,25 @@ TEST_F(RenderListTest, AMeshDrawsAtTheDetailItsSizeOnScreenNeeds) {
   EXPECT_LT(drawn["far"]->VertexCount(), sphere->VertexCount() / 4);
 }
 
+TEST_F(RenderListTest, ASeeThroughMaterialDrawsTheFullMeshAtEverySize) {
+  // The coarser levels leave out faces hidden inside other parts, which glass would show.
+  MeshPart ball;
+  ball.shape = MeshShape::Sphere;
+  ball.segments = 64;
+  ball.rings = 32;
+  MeshPart core = ball;
+  core.radius = 0.1f;
+  const std::shared_ptr<Mesh> marble = BuildMesh({"marble", {ball, core}});
+  MeshRenderer* renderer = Add("far", {0, 0, 200}, opaque_);
+  renderer->GetComponent<MeshFilter>()->SetSharedMesh(marble);
+  renderer->SetSharedMaterials({opaque_, transparent_});
+  std::map<const Material*, std::shared_ptr<Mesh>> drawn;
+  for (const DrawItem& item : CollectDrawItems(*camera_))
+    drawn[item.material.get()] = item.mesh;
+  ASSERT_NE(drawn[opaque_.get()], nullptr);
+  EXPECT_NE(drawn[opaque_.get()], marble);
+  EXPECT_EQ(drawn[transparent_.get()], marble);
+}
+
 }  // namespace
 }  // namespace Engine

@@ -8,6 +8,8 @@
 #include "engine/log.h"
 #include "engine/platform/platform_device.h"
 #include "engine/runtime.h"
+#include "engine/time/delayed_calls.h"
+#include "engine/time/time.h"
 #include "foundation/json/j_object.h"
 #include "platform/desktop/native_call_log.h"
 
@@ -129,13 +131,31 @@ void DesktopNativeSide::Answer(int callbackId, const std::string& content) {
     return;
   }
   callbacks_->onCallback(callbackId, content);
+  if (script_.duplicateAnswers) callbacks_->onCallback(callbackId, content);
+}
+
+void DesktopNativeSide::AnswerVideoFinish(int callbackId, const std::string& content) {
+  Engine::Runtime* runtime = Engine::Runtime::Current();
+  if (!script_.videoSeconds || callbackId == -1 || !callbacks_) return Answer(callbackId, content);
+  if (runtime == nullptr) {
+    Engine::Log::Warning("[Native] no runtime to wait on: the video finishes at once");
+    return Answer(callbackId, content);
+  }
+  // The proxy, not this side, is what the answer needs: it outlives a side replaced meanwhile.
+  const int times = script_.duplicateAnswers ? 2 : 1;
+  runtime->Delayed().After(*script_.videoSeconds, Engine::TimeKind::Realtime,
+                           [callbacks = callbacks_, callbackId, content, times] {
+                             for (int i = 0; i < times; ++i)
+                               callbacks->onCallback(callbackId, content);
+                           });
 }
 
 void DesktopNativeSide::Raise(const std::string& evt, const std::string& content) {
   if (callbacks_) callbacks_->onEvent(evt, content);
 }
 
-NativeResult DesktopNativeSide::ShowAdvert(const NativeArgs& args, AdOutcome outcome, bool ready) {
+NativeResult DesktopNativeSide::ShowAdvert(const NativeArgs& args, AdOutcome outcome, bool ready,
+                                           bool video) {
   const int startId = Arg<std::int32_t>(args, 1);
   const int finishId = Arg<std::int32_t>(args, 2);
   if (!ready || outcome == AdOutcome::Failed) {
@@ -143,8 +163,19 @@ NativeResult DesktopNativeSide::ShowAdvert(const NativeArgs& args, AdOutcome out
     return {};
   }
   Answer(startId, Status(true));
-  Answer(finishId, Status(outcome == AdOutcome::Finished));
+  if (video) {
+    AnswerVideoFinish(finishId, Status(outcome == AdOutcome::Finished));
+  } else {
+    Answer(finishId, Status(outcome == AdOutcome::Finished));
+  }
   return {};
+}
+
+void DesktopNativeSide::RecordAdvert(std::string_view method, const NativeArgs& args, int texts) {
+  AdvertCall call{std::string(method), {}, {}};
+  if (texts >= 1) call.placement = Arg<std::string>(args, 0);
+  if (texts >= 2) call.corners = Arg<std::string>(args, 1);
+  advertCalls_.push_back(std::move(call));
 }
 
 NativeResult DesktopNativeSide::Order(const NativeArgs& args) {
@@ -166,12 +197,27 @@ NativeResult DesktopNativeSide::Order(const NativeArgs& args) {
 
 void DesktopNativeSide::AddHandlers() {
   const auto nothing = [](const NativeArgs&) -> NativeResult { return {}; };
-  for (const std::string_view name :
-       {"ins", "initAds", "hideNativeAds", "hideFloatAds", "hideBoxAds", "initLeaderboard", "openUserCenter",
-        "review", "moreGame", "home", "showNativeAds", "showFloatAds", "showBoxAds", "showLeaderboard",
-        "reportLeaderboard", "share", "reportEvent"}) {
+  for (const std::string_view name : {"ins", "initLeaderboard", "openUserCenter", "review", "moreGame",
+                                      "home", "showLeaderboard", "reportLeaderboard", "share"}) {
     handlers_.emplace(name, nothing);
   }
+  // Placed adverts: nothing shows on the desktop, but where they would go is kept.
+  for (const std::string_view name : {"showNativeAds", "showFloatAds", "showBoxAds"}) {
+    handlers_.emplace(name, [this, name](const NativeArgs& args) -> NativeResult {
+      RecordAdvert(name, args, 2);
+      return {};
+    });
+  }
+  for (const std::string_view name : {"initAds", "hideNativeAds", "hideFloatAds", "hideBoxAds"}) {
+    handlers_.emplace(name, [this, name](const NativeArgs& args) -> NativeResult {
+      RecordAdvert(name, args, 0);
+      return {};
+    });
+  }
+  handlers_["reportEvent"] = [this](const NativeArgs& args) -> NativeResult {
+    reportedEvents_.push_back({Arg<std::string>(args, 0), Arg<NativeMap>(args, 1)});
+    return {};
+  };
   handlers_["setCallback"] = [this](const NativeArgs& args) -> NativeResult {
     callbacks_ = Arg<std::shared_ptr<NativeCallbacks>>(args, 0);
     return {};
@@ -233,18 +279,25 @@ void DesktopNativeSide::AddHandlers() {
     OpenUrl(Arg<std::string>(args, 0), launcher_);
     return {};
   };
-  handlers_["isVideoAdsReady"] = [this](const NativeArgs&) -> NativeResult { return script_.videoReady; };
+  handlers_["isVideoAdsReady"] = [this](const NativeArgs& args) -> NativeResult {
+    RecordAdvert("isVideoAdsReady", args, 1);
+    return script_.videoReady;
+  };
   handlers_["showVideoAds"] = [this](const NativeArgs& args) {
-    return ShowAdvert(args, script_.video, script_.videoReady);
+    RecordAdvert("showVideoAds", args, 1);
+    return ShowAdvert(args, script_.video, script_.videoReady, true);
   };
   handlers_["showInterAds"] = [this](const NativeArgs& args) {
-    return ShowAdvert(args, script_.inter, true);
+    RecordAdvert("showInterAds", args, 1);
+    return ShowAdvert(args, script_.inter, true, false);
   };
-  handlers_["showBannerAds"] = [this](const NativeArgs&) -> NativeResult {
+  handlers_["showBannerAds"] = [this](const NativeArgs& args) -> NativeResult {
+    RecordAdvert("showBannerAds", args, 1);
     bannerShown_ = true;
     return {};
   };
-  handlers_["hideBannerAds"] = [this](const NativeArgs&) -> NativeResult {
+  handlers_["hideBannerAds"] = [this](const NativeArgs& args) -> NativeResult {
+    RecordAdvert("hideBannerAds", args, 0);
     bannerShown_ = false;
     return {};
   };

@@ -10,7 +10,9 @@
 // calling thread; the game's side queues them for the next frame as it does a phone's.
 // Adverts: a shown advert answers its start id with {"Status": true} and its finish id with
 // {"Status": true} when finished, {"Status": false} when cancelled; one that fails answers the
-// finish id only, with {"Status": false}. A purchase that succeeds answers
+// finish id only, with {"Status": false}. With "VideoSeconds" scripted, a shown video's finish
+// answer waits that many real seconds (on the current runtime's delayed calls); with
+// "DuplicateAnswers", every callback is answered twice. A purchase that succeeds answers
 // {"Status": true, "storeID", "orderId"} and then raises "IAP.Result"; one that fails answers
 // "null", which the game reads as no purchase.
 //
@@ -43,6 +45,22 @@ struct NotificationRecord {
   bool operator==(const NotificationRecord&) const = default;
 };
 
+// One "reportEvent": the event id and its map as the phone's HashMap got it.
+struct ReportedEvent {
+  std::string id;
+  NativeMap values;
+  bool operator==(const ReportedEvent&) const = default;
+};
+
+// One advert call: its method ("showVideoAds", "hideBannerAds" ...), the placement (empty for the
+// calls without one) and the corner text of the placed adverts (empty for the others).
+struct AdvertCall {
+  std::string method;
+  std::string placement;
+  std::string corners;
+  bool operator==(const AdvertCall&) const = default;
+};
+
 class DesktopNativeSide final : public NativeBridge {
  public:
   // Scripted answers from DefaultNativeScriptPath(), read at loadAll; the browser through
@@ -71,14 +89,20 @@ class DesktopNativeSide final : public NativeBridge {
   // The method names called, in order.
   const std::vector<std::string>& Calls() const { return calls_; }
   bool BannerShown() const { return bannerShown_; }
+  const std::vector<ReportedEvent>& ReportedEvents() const { return reportedEvents_; }
+  const std::vector<AdvertCall>& AdvertCalls() const { return advertCalls_; }
 
  private:
   using Handler = std::function<NativeResult(const NativeArgs&)>;
 
   void RefreshScript();
   void Answer(int callbackId, const std::string& content);
+  // The finish answer of a shown video, now or after the scripted seconds.
+  void AnswerVideoFinish(int callbackId, const std::string& content);
   void Raise(const std::string& evt, const std::string& content);
-  NativeResult ShowAdvert(const NativeArgs& args, AdOutcome outcome, bool ready);
+  NativeResult ShowAdvert(const NativeArgs& args, AdOutcome outcome, bool ready, bool video);
+  // Keeps an advert call; texts: how many of its first arguments are the placement and corners.
+  void RecordAdvert(std::string_view method, const NativeArgs& args, int texts);
   NativeResult Order(const NativeArgs& args);
   void AddHandlers();
 
@@ -94,6 +118,8 @@ class DesktopNativeSide final : public NativeBridge {
   int cleanCount_ = 0;
   std::vector<std::string> calls_;
   bool bannerShown_ = false;
+  std::vector<ReportedEvent> reportedEvents_;
+  std::vector<AdvertCall> advertCalls_;
   int orderCount_ = 0;
 };
 

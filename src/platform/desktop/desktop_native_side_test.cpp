@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "engine/runtime.h"
 
 namespace Platform::Desktop {
 namespace {
@@ -115,6 +116,80 @@ TEST_F(DesktopNativeSideTest, AdvertsEndAsScripted) {
   side_.Call("showInterAds", {std::string(""), std::int32_t{-1}, std::int32_t{4}});
   EXPECT_EQ(callbacks_->answers, (std::vector<std::pair<int, std::string>>{{4, R"({"Status":true})"}}))
       << "no answer goes to the id -1";
+}
+
+TEST_F(DesktopNativeSideTest, DuplicateAnswersAnswerEveryCallbackTwice) {
+  using Answers = std::vector<std::pair<int, std::string>>;
+  const struct {
+    const char* script;
+    Answers answers;
+  } cases[] = {
+      {R"({"VideoReady": true, "Video": "finished"})",
+       {{1, R"({"Status":true})"}, {2, R"({"Status":true})"}, {5, "null"}}},
+      {R"({"VideoReady": true, "Video": "finished", "DuplicateAnswers": true})",
+       {{1, R"({"Status":true})"},
+        {1, R"({"Status":true})"},
+        {2, R"({"Status":true})"},
+        {2, R"({"Status":true})"},
+        {5, "null"},
+        {5, "null"}}},
+      {R"({"VideoReady": false, "DuplicateAnswers": true})",
+       {{2, R"({"Status":false})"}, {2, R"({"Status":false})"}, {5, "null"}, {5, "null"}}},
+  };
+  for (const auto& each : cases) {
+    Script(each.script);
+    callbacks_->answers.clear();
+    side_.Call("showVideoAds", {std::string(""), std::int32_t{1}, std::int32_t{2}});
+    side_.Call("login", {std::string("{}"), std::int32_t{5}});
+    EXPECT_EQ(callbacks_->answers, each.answers) << each.script;
+  }
+}
+
+TEST_F(DesktopNativeSideTest, VideoSecondsFinishAVideoThatLongAfterItStarted) {
+  Engine::Runtime runtime;
+  Script(R"({"VideoReady": true, "Video": "finished", "VideoSeconds": 2, "DuplicateAnswers": true})");
+  side_.Call("showVideoAds", {std::string(""), std::int32_t{1}, std::int32_t{2}});
+  using Answers = std::vector<std::pair<int, std::string>>;
+  const Answers started = {{1, R"({"Status":true})"}, {1, R"({"Status":true})"}};
+  EXPECT_EQ(callbacks_->answers, started) << "the start answer comes at once";
+  runtime.Step(1.0f);
+  EXPECT_EQ(callbacks_->answers, started);
+  runtime.Step(1.1f);
+  runtime.Step(0.1f);
+  Answers finished = started;
+  finished.insert(finished.end(), 2, {2, R"({"Status":true})"});
+  EXPECT_EQ(callbacks_->answers, finished);
+
+  // An interstitial never waits.
+  callbacks_->answers.clear();
+  Script(R"({"Inter": "finished", "VideoSeconds": 2})");
+  side_.Call("showInterAds", {std::string(""), std::int32_t{3}, std::int32_t{4}});
+  EXPECT_EQ(callbacks_->answers, (Answers{{3, R"({"Status":true})"}, {4, R"({"Status":true})"}}));
+}
+
+TEST_F(DesktopNativeSideTest, KeepsARecordOfStatisticsAndAdvertCalls) {
+  side_.Call("reportEvent",
+             {std::string("Level_Success"), NativeMap{{"level", 1.0}, {"time", std::string("2.5")}}});
+  side_.Call("reportEvent", {std::string("Ad_Is_Play"), NativeMap{}});
+  EXPECT_EQ(side_.ReportedEvents(),
+            (std::vector<ReportedEvent>{{"Level_Success", {{"level", 1.0}, {"time", std::string("2.5")}}},
+                                        {"Ad_Is_Play", {}}}));
+
+  side_.Call("showBannerAds", {std::string("home")});
+  side_.Call("showNativeAds", {std::string(""), std::string("0|0|1|1")});
+  side_.Call("showFloatAds", {std::string("f"), std::string("0.5|0|0.5|0.5")});
+  side_.Call("showBoxAds", {std::string("b"), std::string("0|0.5|1|0.5")});
+  side_.Call("hideBoxAds", {});
+  side_.Call("isVideoAdsReady", {std::string("v")});
+  side_.Call("hideBannerAds", {});
+  EXPECT_EQ(side_.AdvertCalls(), (std::vector<AdvertCall>{{"showBannerAds", "home", ""},
+                                                          {"showNativeAds", "", "0|0|1|1"},
+                                                          {"showFloatAds", "f", "0.5|0|0.5|0.5"},
+                                                          {"showBoxAds", "b", "0|0.5|1|0.5"},
+                                                          {"hideBoxAds", "", ""},
+                                                          {"isVideoAdsReady", "v", ""},
+                                                          {"hideBannerAds", "", ""}}));
+  EXPECT_FALSE(side_.BannerShown());
 }
 
 TEST_F(DesktopNativeSideTest, PurchasesSucceedOrFailAsScripted) {

@@ -1,5 +1,6 @@
 #include "platform/desktop/native_script.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -47,6 +48,15 @@ void ReadObject(const JObject& script, std::string_view key, JObjectPtr& out, bo
   }
   if (!token->IsObject()) return WrongKind(key, "an object");
   out = token->AsObject()->Copy();
+}
+
+// A number of seconds, 0 or more and finite.
+void ReadSeconds(const JObject& script, std::string_view key, std::optional<double>& out) {
+  const JToken* token = script.Find(key);
+  if (token == nullptr) return;
+  const double seconds = token->IsNumber() ? token->AsDouble() : -1.0;
+  if (!(seconds >= 0.0) || !std::isfinite(seconds)) return WrongKind(key, "a number of seconds");
+  out = seconds;
 }
 
 void ReadOutcome(const JObject& script, std::string_view key, AdOutcome& out) {
@@ -100,6 +110,8 @@ NativeScript ParseNativeScript(std::string_view text) {
   ReadBool(*script, "SubscriptionAvailable", result.subscriptionAvailable);
   ReadObject(*script, "Prices", result.prices, false);
   ReadObject(*script, "Login", result.login, true);
+  ReadBool(*script, "DuplicateAnswers", result.duplicateAnswers);
+  ReadSeconds(*script, "VideoSeconds", result.videoSeconds);
   return result;
 }
 

@@ -16,10 +16,14 @@
 //     "Purchases": {"coins_1": true, "*": false},   order by store id, "*" for any other
 //     "Restore": false,  "SubscriptionAvailable": false,
 //     "Prices": {"coins_1": "$0.99"},   pushed with "IAP.Update" after "updatePrice"
-//     "Login": {...}                    answer to "login" (absent: no account, a null answer)
+//     "Login": {...},                   answer to "login" (absent: no account, a null answer)
+//     "DuplicateAnswers": false,        true: every callback is answered twice, as some phones do
+//     "VideoSeconds": 30                a shown video's finish answer comes this many real
+//                                       seconds later (absent: at once)
 //   }
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -47,6 +51,8 @@ struct NativeScript {
   bool subscriptionAvailable = false;
   JObjectPtr prices;  // never null
   JObjectPtr login;   // null: no account
+  bool duplicateAnswers = false;
+  std::optional<double> videoSeconds;  // none: the finish answer comes at once
 
   NativeScript();
 

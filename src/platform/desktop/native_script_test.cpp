@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "engine/log.h"
@@ -18,7 +19,8 @@ TEST(NativeScriptTest, ReadsEveryScriptedAnswer) {
     "Config": {"is_level": 5}, "LoginData": {"uid": "7"}, "ChannelName": "steam", "PkgType": "base",
     "DeviceID": "abc", "DeviceInfo": {"model": "Test"}, "VideoReady": true, "Video": "finished",
     "Inter": "cancelled", "Purchases": {"coins_1": true}, "Restore": true,
-    "SubscriptionAvailable": true, "Prices": {"coins_1": "$0.99"}, "Login": {"type": "guest"}})");
+    "SubscriptionAvailable": true, "Prices": {"coins_1": "$0.99"}, "Login": {"type": "guest"},
+    "DuplicateAnswers": true, "VideoSeconds": 1.5})");
   EXPECT_EQ(script.config->ToString(), R"({"is_level":5})");
   ASSERT_TRUE(script.loginData);
   EXPECT_EQ(script.loginData->ToString(), R"({"uid":"7"})");
@@ -34,6 +36,25 @@ TEST(NativeScriptTest, ReadsEveryScriptedAnswer) {
   EXPECT_EQ(script.prices->ToString(), R"({"coins_1":"$0.99"})");
   ASSERT_TRUE(script.login);
   EXPECT_EQ(script.login->ToString(), R"({"type":"guest"})");
+  EXPECT_TRUE(script.duplicateAnswers);
+  EXPECT_EQ(script.videoSeconds, 1.5);
+}
+
+TEST(NativeScriptTest, VideoSecondsMustBeAFiniteCountOfZeroOrMore) {
+  const struct {
+    const char* script;
+    std::optional<double> seconds;
+  } cases[] = {{"{}", std::nullopt},
+               {R"({"VideoSeconds": 0})", 0.0},
+               {R"({"VideoSeconds": 30})", 30.0},
+               {R"({"VideoSeconds": -1})", std::nullopt},
+               {R"({"VideoSeconds": "30"})", std::nullopt}};
+  for (const auto& each : cases) {
+    Engine::LogCapture log;
+    EXPECT_EQ(ParseNativeScript(each.script).videoSeconds, each.seconds) << each.script;
+    EXPECT_EQ(log.Contains("\"VideoSeconds\""), std::string_view(each.script).size() > 2 && !each.seconds)
+        << each.script;
+  }
 }
 
 TEST(NativeScriptTest, BrokenTextGivesThePhoneWithoutServices) {
