@@ -45,9 +45,10 @@ TEST(ShippedDictionaries, EveryLanguageLoadsTheSameKeysWithoutErrors) {
       EXPECT_LT(line.level, Engine::LogLevel::Warning) << line.text;
     }
     EXPECT_EQ(keys, chinese);
-    // The toasts are formatted with one number; a text that cannot take it would be logged.
+    // The toasts are formatted with at most two values (the locked prop's name and its level);
+    // a text that cannot take them would be logged.
     for (const std::string& key : keys)
-      LocalizedUtil::T(key, {30});
+      LocalizedUtil::T(key, {30, 3});
     for (const Engine::LogLine& line : log.Lines())
       EXPECT_LT(line.level, Engine::LogLevel::Error) << line.text;
   }
