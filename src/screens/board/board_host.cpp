@@ -10,8 +10,9 @@
 #include "engine/log.h"
 #include "engine/object/transform.h"
 #include "foundation/util/s_utility.h"
-#include "screens/menu/menu_services.h"
 #include "screens/menu/mod_menu.h"
+#include "services/ads/ad_shortcuts.h"
+#include "services/native/native_module.h"
 #include "ui/stack/ui_mod.h"
 
 namespace Screens {
@@ -69,13 +70,30 @@ void ShowVideo(std::function<void()> onFinish) {
     Host().showVideo(std::move(onFinish));
     return;
   }
-  MenuServices::ShowVideo(std::move(onFinish));
+  GameClient::AdShortcuts::Ads_ShowVideo(std::move(onFinish));
 }
 void ShowBanner() {
-  if (Host().showBanner) Host().showBanner();
+  if (Host().showBanner) {
+    Host().showBanner();
+    return;
+  }
+  GameClient::AdShortcuts::Ads_ShowBanner();
 }
 void HideBanner() {
-  if (Host().hideBanner) Host().hideBanner();
+  if (Host().hideBanner) {
+    Host().hideBanner();
+    return;
+  }
+  GameClient::AdShortcuts::Ads_HideBanner();
+}
+
+void Review() {
+  if (Host().review) {
+    Host().review();
+    return;
+  }
+  GameClient::Client* client = GameClient::Client::Ins();
+  if (GameClient::NativeModule* native = client != nullptr ? client->Native() : nullptr) native->Review();
 }
 
 int BagAmount(GameClient::ItemType type) {

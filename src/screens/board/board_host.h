@@ -32,11 +32,11 @@ struct BoardHost {
   // Closes everything above the home page; empty: everything above the stack's bottom group.
   std::function<void()> backToHome;
   // A rewarded video: onFinish runs once when it was watched to the end, never otherwise.
-  // Empty: the menu's video service (MenuServices::ShowVideo).
+  // Empty: the advert module's (AdShortcuts::Ads_ShowVideo), and so for the banner.
   std::function<void(std::function<void()> onFinish)> showVideo;
   std::function<void()> showBanner;
   std::function<void()> hideBanner;
-  // The native side's store review.
+  // The store review; empty: the native module's.
   std::function<void()> review;
   // The lucky wheel dialog (the rewards side's).
   std::function<void()> openLuckyTurn;
@@ -59,6 +59,7 @@ void SendStat(std::string_view eventId, const GameClient::GameModule::StatParams
 void ShowVideo(std::function<void()> onFinish);
 void ShowBanner();
 void HideBanner();
+void Review();
 
 // The bag's amount of an item type; 0 without a bag.
 int BagAmount(GameClient::ItemType type);

@@ -290,7 +290,7 @@ void PraiseDialog::BtnPraise() {
     SendStat("RateGameBad", {{"RateGameBad", 1}});
   } else {
     SendStat("RateGameGood", {{"RateGameGood", 1}});
-    if (GetBoardHost().review) GetBoardHost().review();
+    Review();
     if (GameClient::GameModule* module = Module()) module->SetIsAlreadyPraise(true);
   }
   CloseOwnDialog(*this);
