@@ -246,8 +246,8 @@ def failed_pro_dialog():
 def lose_dialog():
     children = [
         title_bar("GameLoseDialog_Title", "Level Failed"),
-        node("Heart", rect((200, 180), (0, 180)), [image("heart")]),
-        node("Body", rect((760, 120), (0, 0)), text("", 48, BROWN, key="GameLoseDialog_Body")),
+        node("Heart", rect((180, 160), (0, 140)), [image("heart")]),
+        node("Body", rect((760, 120), (0, -20)), text("", 48, BROWN, key="GameLoseDialog_Body")),
         button("Btn_Home", (300, 140), (-170, -240), "button_blue", children=[label("", 52, key="GameDialog_Home")]),
         button("Btn_Restart", (300, 140), (170, -240), "button_green", children=[label("", 52, key="GameDialog_Restart")]),
     ]
