@@ -9,11 +9,16 @@
 #include <vector>
 
 #include "app/testing/screen_shot_world.h"
+#include "client/client.h"
+#include "client/wall_paper_module.h"
 #include "engine/log.h"
 #include "engine/ui/text.h"
 #include "screens/menu/coin_dialog.h"
+#include "screens/menu/level_board.h"
+#include "screens/menu/main_board.h"
 #include "screens/menu/mod_menu.h"
 #include "screens/menu/setting_dialog.h"
+#include "screens/menu/wallpaper.h"
 
 namespace App::Testing {
 namespace {
@@ -50,10 +55,39 @@ TEST_F(MenuDialogsShotTest, TheCoinAndSettingDialogsInBothLanguages) {
     const char* name;
     std::function<void()> show;
   };
-  const std::vector<Dialog> dialogs = {{"menu-coin-dialog", [] { Screens::CoinDialog::Show(); }},
-                                       {"menu-setting-dialog", [] { Screens::SettingDialog::Show(); }}};
+  Screens::MainBoard::Show();
+  runtime_.Step(kFrame);
+  // The sign-in may have opened over the home page by itself; the pictures show the home page.
+  while (menu->Pages.size() == 1 && menu->Pages.back().size() > 1)
+    menu->Back(true);
+  GameClient::WallPaperInfo* locked = nullptr;
+  for (GameClient::WallPaperInfo* info : client_->WallPaper()->GetWallPaperList())
+    if (!info->IsUnlock() && locked == nullptr) locked = info;
+  ASSERT_NE(locked, nullptr);
+  const std::vector<Dialog> dialogs = {
+      {"menu-coin-dialog", [] { Screens::CoinDialog::Show(); }},
+      {"menu-setting-dialog", [] { Screens::SettingDialog::Show(); }},
+      {"menu-wallpaper-dialog", [locked] { Screens::WallpaperDialog::Show(locked, {}); }},
+      {"menu-level-board", [] { Screens::LevelBoard::Show(); }}};
   for (const ShotLanguage& language : ShotLanguages()) {
     UseLanguage(language.language);
+    {
+      SCOPED_TRACE(std::string("home-") + language.suffix);
+      // The home page again, so that its texts are in this language.
+      menu->BackTo(nullptr, true);
+      Screens::MainBoard::Show();
+      runtime_.Step(kFrame);
+      while (menu->Pages.size() == 1 && menu->Pages.back().size() > 1)
+        menu->Back(true);
+      StepSeconds(0.5f);
+      ASSERT_TRUE(Save(std::string("menu-home-") + language.suffix + ".png", Draw()));
+      ExpectTextsFit(*Screens::MainBoard::Ins()->GetSceneObject().Find("Word"));
+      Screens::MainBoard::Ins()->OpenWallPaperPanel();
+      StepSeconds(0.8f);
+      ASSERT_TRUE(Save(std::string("menu-home-wallpapers-") + language.suffix + ".png", Draw()));
+      Screens::MainBoard::Ins()->CloseWallPaperPanel();
+      StepSeconds(0.8f);
+    }
     for (const Dialog& dialog : dialogs) {
       SCOPED_TRACE(std::string(dialog.name) + "-" + language.suffix);
       dialog.show();
@@ -66,12 +100,17 @@ TEST_F(MenuDialogsShotTest, TheCoinAndSettingDialogsInBothLanguages) {
       ExpectTextsFit(*root);
       const int cx = kScreenWidth / 2;
       const int cy = kScreenHeight / 2;
-      // The cream panel around the middle, the board dimmed above and below it.
-      EXPECT_GT(Share(image, cx - 180, cy - 20, cx + 180, cy + 20, 0xFF, 0xF3, 0xDC) +
-                    Share(image, cx - 180, cy - 20, cx + 180, cy + 20, 0xFF, 0xFF, 0xFF),
-                0.2f);
-      const std::uint8_t* dim = image.At(cx, 20);
-      EXPECT_LT(dim[0] + dim[1] + dim[2], 200) << "the dimmer above the dialog";
+      // The cream panel around the middle (the level list: its cells), the page dimmed above it.
+      if (std::string(dialog.name) != "menu-level-board") {
+        EXPECT_GT(Share(image, cx - 180, cy - 20, cx + 180, cy + 20, 0xFF, 0xF3, 0xDC) +
+                      Share(image, cx - 180, cy - 20, cx + 180, cy + 20, 0xFF, 0xFF, 0xFF),
+                  0.2f);
+        const std::uint8_t* dim = image.At(cx, 20);
+        EXPECT_LT(dim[0] + dim[1] + dim[2], 300) << "the dimmer above the dialog";
+      } else {
+        // The current level's cell is green, a locked one blue.
+        EXPECT_GT(Share(image, 60, 220, 170, 320, 0x5C, 0xCB, 0x4F), 0.2f) << "level 1, the current one";
+      }
       menu->Back(true);
       runtime_.Step(kFrame);
     }

@@ -2,6 +2,7 @@
 // tests catch an atlas that was not regenerated after its art changed: a sprite added, removed,
 // resized or given another border.
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -129,14 +130,15 @@ TEST_P(CommittedAtlasTest, SpritesAreDrawnAndApartFromEachOther) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Atlases, CommittedAtlasTest, ::testing::Values("UI"));
+INSTANTIATE_TEST_SUITE_P(Atlases, CommittedAtlasTest, ::testing::Values("UI", "WallPaper"));
 
 TEST(CommittedAtlasesTest, EveryArtFolderHasAnAtlasTest) {
   std::vector<std::string> folders;
   for (const auto& entry : std::filesystem::directory_iterator(kArt)) {
     if (entry.is_directory()) folders.push_back(entry.path().filename().string());
   }
-  EXPECT_EQ(folders, (std::vector<std::string>{"UI"}))
+  std::sort(folders.begin(), folders.end());
+  EXPECT_EQ(folders, (std::vector<std::string>{"UI", "WallPaper"}))
       << "add the new atlas to INSTANTIATE_TEST_SUITE_P above";
 }
 

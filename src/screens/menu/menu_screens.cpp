@@ -1,8 +1,11 @@
 #include "client/client_ui.h"
 #include "screens/menu/coin.h"
 #include "screens/menu/coin_dialog.h"
+#include "screens/menu/level_board.h"
+#include "screens/menu/main_board.h"
 #include "screens/menu/mod_menu.h"
 #include "screens/menu/setting_dialog.h"
+#include "screens/menu/wallpaper.h"
 #include "screens/screen_registration.h"
 
 namespace Screens {
@@ -15,6 +18,13 @@ void RegisterMenuScreens(Engine::ComponentRegistry& registry) {
   registry.Register<CoinDiamond>();
   registry.Register<CoinDialog>();
   registry.Register<SettingDialog>();
+  registry.Register<PaperItem>();
+  registry.Register<WallpaperDialog>();
+  registry.Register<MainBGManager>();
+  registry.Register<MainBoard>();
+  registry.Register<LevelBoard>();
+  registry.Register<LevelItem>();
+  registry.Register<Drag2Map>();
   GameClient::ClientUi::Links links = GameClient::ClientUi::GetLinks();
   links.openCoinDialog = [] { CoinDialog::Show(); };
   GameClient::ClientUi::SetLinks(std::move(links));

@@ -32,3 +32,27 @@ class MenuServices {
 };
 
 }  // namespace Screens
+
+namespace Screens {
+
+// The pages and dialogs of the other screens, opened by resource name unless a link is given:
+// the board page covers the home page, the sign-in and the wheel open over it.
+class ScreenLinks {
+ public:
+  struct Links {
+    std::function<void()> showGameBoard;
+    std::function<void()> showDailySign;
+    std::function<void()> showLuckyTurn;
+    // The banner advert on (true) and off.
+    std::function<void(bool shown)> banner;
+  };
+  static void SetLinks(Links links);
+  static const Links& GetLinks();
+
+  static void ShowGameBoard();
+  static void ShowDailySign();
+  static void ShowLuckyTurn();
+  static void Banner(bool shown);
+};
+
+}  // namespace Screens

@@ -128,8 +128,7 @@ void SettingDialog::WatchForCoins() {
 }
 
 void SettingDialog::OpenLottery() {
-  if (ModMenu* menu = ModMenu::Ins())
-    menu->Overlay(std::vector<std::string>{"UI/AlphaBGBlock", "UI/LuckyTurnDialog"}, {});
+  ScreenLinks::ShowLuckyTurn();
 }
 
 void SettingDialog::OpenRedeemCode() {
