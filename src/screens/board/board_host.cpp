@@ -10,6 +10,8 @@
 #include "engine/log.h"
 #include "engine/object/transform.h"
 #include "foundation/util/s_utility.h"
+#include "screens/menu/main_board.h"
+#include "screens/menu/menu_services.h"
 #include "screens/menu/mod_menu.h"
 #include "services/ads/ad_shortcuts.h"
 #include "services/native/native_module.h"
@@ -54,10 +56,11 @@ void BackToHomePage() {
     Host().backToHome();
     return;
   }
-  // The home page is the bottom page of the menu stack; everything above it closes.
   TavUI::UIMod* stack = MenuStack();
   if (stack == nullptr || stack->Pages.empty() || stack->Pages.front().empty()) return;
-  stack->BackTo(stack->Pages.front().front().get(), true);
+  // Without a home page on show, the stack's bottom page stands for it.
+  const TavUI::UIGroup* home = MainBoard::Group();
+  stack->BackTo(home != nullptr ? home : stack->Pages.front().front().get(), true);
 }
 
 void SendStat(std::string_view eventId, const GameClient::GameModule::StatParams& params) {
@@ -85,6 +88,14 @@ void HideBanner() {
     return;
   }
   GameClient::AdShortcuts::Ads_HideBanner();
+}
+
+void OpenLuckyTurn() {
+  if (Host().openLuckyTurn) {
+    Host().openLuckyTurn();
+    return;
+  }
+  ScreenLinks::ShowLuckyTurn();
 }
 
 void Review() {

@@ -29,7 +29,8 @@ namespace Screens {
 struct BoardHost {
   // The page stack the board page and its dialogs open on; empty: the menu's (ModMenu::Ins()).
   std::function<TavUI::UIMod*()> menuStack;
-  // Closes everything above the home page; empty: everything above the stack's bottom group.
+  // Closes everything above the home page; empty: BackTo(MainBoard::Group()), or to the stack's
+  // bottom group while no home page is on show.
   std::function<void()> backToHome;
   // A rewarded video: onFinish runs once when it was watched to the end, never otherwise.
   // Empty: the advert module's (AdShortcuts::Ads_ShowVideo), and so for the banner.
@@ -38,7 +39,7 @@ struct BoardHost {
   std::function<void()> hideBanner;
   // The store review; empty: the native module's.
   std::function<void()> review;
-  // The lucky wheel dialog (the rewards side's).
+  // The lucky wheel dialog (the rewards side's); empty: ScreenLinks::ShowLuckyTurn.
   std::function<void()> openLuckyTurn;
   // The parent of the coin copies that fly into the piggy bank (the tip stack, ModTip).
   std::function<Engine::SceneObject*()> tipLayer;
@@ -60,6 +61,7 @@ void ShowVideo(std::function<void()> onFinish);
 void ShowBanner();
 void HideBanner();
 void Review();
+void OpenLuckyTurn();
 
 // The bag's amount of an item type; 0 without a bag.
 int BagAmount(GameClient::ItemType type);

@@ -98,9 +98,7 @@ void PauseDialog::Awake() {
   Wire(Bound<Engine::Button>(bind, 4), this, &PauseDialog::CoinVideo);
   coinText_ = Bound<Engine::Text>(bind, 5);
   if (Engine::Button* lottery = Bound<Engine::Button>(bind, 6)) {
-    lottery->OnClick().AddListener([] {
-      if (GetBoardHost().openLuckyTurn) GetBoardHost().openLuckyTurn();
-    });
+    lottery->OnClick().AddListener([] { OpenLuckyTurn(); });
   }
   Wire(Bound<Engine::Button>(bind, 7), this, &PauseDialog::ToggleMusic);
   musicOff_ = Bound<Engine::Image>(bind, 8);

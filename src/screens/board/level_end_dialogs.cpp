@@ -84,9 +84,7 @@ void GameWinDialog::Awake() {
   Wire(next_, this, &GameWinDialog::NextLevel);
   Wire(btnReward.Get(), this, &GameWinDialog::CoinVideo);
   if (Engine::Button* lottery = btnLottery.Get()) {
-    lottery->OnClick().AddListener([] {
-      if (GetBoardHost().openLuckyTurn) GetBoardHost().openLuckyTurn();
-    });
+    lottery->OnClick().AddListener([] { OpenLuckyTurn(); });
   }
 }
 
