@@ -32,6 +32,7 @@
 #include "screens/board/game_board.h"
 #include "screens/board/in_level_dialogs.h"
 #include "screens/board/level_end_dialogs.h"
+#include "screens/menu/main_board.h"
 #include "screens/menu/mod_menu.h"
 #include "ui/stack/ui_mod.h"
 #include "ui/tip/common_tip.h"
@@ -504,11 +505,15 @@ TEST_F(BoardScreens, ABankDepositFliesCoinsIntoTheBank) {
   EXPECT_TRUE(StepUntil([&] { return board->CoinsFlying() == 0; }));
 }
 
-// A player's way through the first ten levels: only taps on the board, the guides' close buttons
-// and the win dialog's next button (closing a rating prompt by its exit should one come).
-TEST_F(BoardScreens, ABotWinsLevelsOneToTenThroughTheBoardAndTheWinDialog) {
-  ASSERT_TRUE(module_->LoadLevel(1));
-  GameBoard::Show();
+// A player's way through the first ten levels: only taps, on the home page's start button, the
+// board, the guides' close buttons and the win dialog's next button (closing a rating prompt by
+// its exit should one come).
+TEST_F(BoardScreens, ABotWinsLevelsOneToTenFromTheHomePageThroughTheBoardAndTheWinDialog) {
+  Screens::MainBoard::Show();
+  ASSERT_TRUE(StepUntil([&] { return Screens::MainBoard::Ins() != nullptr; }));
+  const Engine::Button* start = Screens::MainBoard::Ins()->BtnStartGame.Get();
+  ASSERT_NE(start, nullptr);
+  ASSERT_TRUE(TapUi(*start, [&] { return GameBoard::Ins() != nullptr; }));
   for (int level = 1; level <= 10; ++level) {
     SCOPED_TRACE(level);
     ASSERT_TRUE(WaitPlaying());
@@ -657,6 +662,39 @@ TEST_F(BoardScreens, ARevivalWhoseOfferIsGoneDoesNothing) {
   EXPECT_EQ(Manager().State(), Game::GameState::Pause);
   EXPECT_EQ(StatCount("AdRewardRevivalFinish"), 0);
   stack_->Back(true);
+}
+
+TEST_F(BoardScreens, HomeFromTheBoardsDialogsReturnsToTheOneHomePage) {
+  struct Case {
+    const char* name;
+    std::function<void()> open;
+    const char* button;
+  };
+  const Case cases[] = {
+      {"win", [] { Screens::GameWinDialog::Show(); }, "Content/Btn_Home"},
+      {"lose", [] { Screens::GameLoseDialog::Show(); }, "Content/Btn_Home"},
+      {"pause", [] { Screens::PauseDialog::Show(); }, "Content/Btn_Home"},
+      {"revival close", [] { Screens::GameFailedProDialog::Show(); }, "Content/CloseBtn"},
+  };
+  Screens::MainBoard::Show();
+  ASSERT_TRUE(StepUntil([&] { return Screens::MainBoard::Ins() != nullptr; }));
+  Screens::MainBoard* home = Screens::MainBoard::Ins();
+  const std::size_t pages = stack_->Pages.size();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(TapUi(*home->BtnStartGame.Get(), [&] { return GameBoard::Ins() != nullptr; }));
+    ASSERT_TRUE(WaitPlaying());
+    CloseGuides();
+    c.open();
+    Engine::SceneObject* dialog = stack_->Pages.back().back()->items.back().Instance.Get();
+    ASSERT_NE(dialog, nullptr);
+    Engine::SceneObject* button = dialog->Find(c.button);
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(TapUi(*button, [&] { return GameBoard::Ins() == nullptr; }));
+    EXPECT_EQ(stack_->Pages.size(), pages);
+    EXPECT_EQ(stack_->Pages.back().back().get(), Screens::MainBoard::Group());
+    EXPECT_EQ(Screens::MainBoard::Ins(), home);
+  }
 }
 }  // namespace
 }  // namespace App::Testing
