@@ -36,6 +36,7 @@
 #include "screens/menu/mod_menu.h"
 #include "ui/stack/ui_mod.h"
 #include "ui/tip/common_tip.h"
+#include "ui/tip/mod_tip.h"
 
 namespace App::Testing {
 namespace {
@@ -496,13 +497,24 @@ TEST_F(BoardScreens, ANewPlayersFirstLevelOpensTheFirstGuideWhoseStillGivesWayTo
   EXPECT_GT(guide->player1.Get()->Frame(), Screens::GuideDialog::kCoverFrames);
 }
 
-TEST_F(BoardScreens, ABankDepositFliesCoinsIntoTheBank) {
+TEST_F(BoardScreens, ABankDepositFliesCoinsFromTheTripleOnTheTipLayerIntoTheBank) {
   ASSERT_NO_FATAL_FAILURE(StartLevel(2));
   GameBoard* board = GameBoard::Ins();
-  board->GetCurrencyEff({100.0f, 100.0f, 0.0f});
+  Engine::SceneObject& tips = TavUI::ModTip::Ins()->GetSceneObject();
+  const int before = tips.ChildCount();
+  const Game::MatchObject* somewhere = Manager().AllMatchObjects().front();
+  const Engine::Vector3 from = somewhere->GetTransform().Position();
+  module_->GetLinks().playBankCoinFlight(from.x, from.y, from.z);
   EXPECT_GE(board->CoinsFlying(), 5);
   EXPECT_LE(board->CoinsFlying(), 9);
+  EXPECT_EQ(tips.ChildCount() - before, board->CoinsFlying()) << "the coins fly over the pages";
+  // They start where the triple shows on screen.
+  const Engine::Vector3 screen = BoardCamera().WorldToScreenPoint(from);
+  const Engine::Vector3 first = tips.GetChild(before)->GetTransform().Position();
+  EXPECT_NEAR(first.x, screen.x, 1.0f);
+  EXPECT_NEAR(first.y, screen.y, 1.0f);
   EXPECT_TRUE(StepUntil([&] { return board->CoinsFlying() == 0; }));
+  EXPECT_TRUE(StepUntil([&] { return tips.ChildCount() == before; }));
 }
 
 // A player's way through the first ten levels: only taps, on the home page's start button, the

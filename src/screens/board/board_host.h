@@ -41,7 +41,7 @@ struct BoardHost {
   std::function<void()> review;
   // The lucky wheel dialog (the rewards side's); empty: ScreenLinks::ShowLuckyTurn.
   std::function<void()> openLuckyTurn;
-  // The parent of the coin copies that fly into the piggy bank (the tip stack, ModTip).
+  // The parent of the coin copies that fly into the piggy bank; empty: the tip stack (ModTip).
   std::function<Engine::SceneObject*()> tipLayer;
 };
 

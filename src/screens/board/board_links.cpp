@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/scene/camera.h"
 #include "game/game_manager.h"
 #include "screens/board/board_host.h"
 #include "screens/board/game_board.h"
@@ -24,8 +25,13 @@ void LinkBoardScreens(GameClient::GameModule& module) {
   links.refreshBankText = [] {
     if (GameBoard* board = GameBoard::Ins()) board->ReFreshBankGetMoney();
   };
+  // The triple vanished on the 3D board; the coins fly on the overlay, whose world is the screen.
   links.playBankCoinFlight = [](float x, float y, float z) {
-    if (GameBoard* board = GameBoard::Ins()) board->GetCurrencyEff(Engine::Vector3(x, y, z));
+    GameBoard* board = GameBoard::Ins();
+    const Engine::Camera* camera = Engine::Camera::Main();
+    if (board == nullptr || camera == nullptr) return;
+    const Engine::Vector3 screen = camera->WorldToScreenPoint(Engine::Vector3(x, y, z));
+    board->GetCurrencyEff(Engine::Vector3(screen.x, screen.y, 0.0f));
   };
   links.backToHome = [] { BackToHomePage(); };
   module.SetLinks(std::move(links));

@@ -29,6 +29,7 @@
 #include "screens/board/in_level_dialogs.h"
 #include "ui/binding/component_auto_bind_tool.h"
 #include "ui/stack/ui_mod.h"
+#include "ui/tip/mod_tip.h"
 
 namespace Screens {
 namespace {
@@ -358,7 +359,12 @@ void GameBoard::GetCurrencyEff(Engine::Vector3 posSpawn) {
   const Engine::SceneObject* coinTemplate = Engine::Resources::Load<Engine::SceneObject>("UI/Item/Coin");
   if (coinTemplate == nullptr || btnBank_ == nullptr || !GetSceneObject().ActiveInHierarchy()) return;
   const BoardHost& host = GetBoardHost();
-  Engine::SceneObject* layer = host.tipLayer ? host.tipLayer() : nullptr;
+  Engine::SceneObject* layer = nullptr;
+  if (host.tipLayer) {
+    layer = host.tipLayer();
+  } else if (TavUI::ModTip* tips = TavUI::ModTip::Ins()) {
+    layer = &tips->GetSceneObject();
+  }
   Engine::Random& random = Engine::Random::Global();
   const int copies = random.Range(5, 10);
   const Engine::Handle<Engine::SceneObject> target(&btnBank_->GetSceneObject());

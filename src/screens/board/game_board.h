@@ -64,7 +64,8 @@ class GameBoard final : public TavUI::SingleUiBehaviour<GameBoard> {
   void ReFreshPronNum();
   void ReFreshBankGetMoney();
   void OpenGuideDialog();
-  // Five to nine coins fly from the world point to the bank button.
+  // Five to nine coins fly from the point (in the overlay's world, screen pixels) to the bank
+  // button.
   void GetCurrencyEff(Engine::Vector3 posSpawn);
   void ResetHaveUseTime() { haveUseTime = 0.0f; }
 
