@@ -708,5 +708,35 @@ TEST_F(BoardScreens, HomeFromTheBoardsDialogsReturnsToTheOneHomePage) {
     EXPECT_EQ(Screens::MainBoard::Ins(), home);
   }
 }
+
+TEST_F(BoardScreens, TheStarTimerDropsAStarAtEachQuarterAndStaysAtNoneOnceRunOut) {
+  ASSERT_NO_FATAL_FAILURE(StartLevel(1));
+  GameBoard* board = GameBoard::Ins();
+  const float starTime = module_->FindLevel(1)->StarTime;
+  ASSERT_GT(starTime, 0.0f);
+  struct Case {
+    float fill;
+    int stars;
+  };
+  const Case cases[] = {{0.76f, 3}, {0.74f, 2}, {0.49f, 1}, {0.24f, 0}, {0.0f, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fill);
+    ASSERT_TRUE(StepUntil([&] { return board->UseTime() < c.fill * starTime; }, starTime + 10.0f));
+    EXPECT_EQ(module_->GetNowStar(), c.stars);
+    for (int star = 0; star < 3; ++star) {
+      const Engine::Image* image =
+          board->GetSceneObject()
+              .Find(("Top/Timer/Star" + std::to_string(star) + "/Img_Start" + std::to_string(star)).c_str())
+              ->GetComponent<Engine::Image>();
+      EXPECT_EQ(image->GetSceneObject().ActiveSelf(), star < c.stars) << "star " << star;
+    }
+  }
+  const float ranOut = board->UseTime();
+  const float played = board->haveUseTime;
+  StepSeconds(2.0f);
+  EXPECT_EQ(board->UseTime(), ranOut) << "the timer stops once run out";
+  EXPECT_EQ(module_->GetNowStar(), 0);
+  EXPECT_GT(board->haveUseTime, played) << "the play time goes on";
+}
 }  // namespace
 }  // namespace App::Testing

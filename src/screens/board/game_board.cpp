@@ -347,7 +347,8 @@ Engine::Routine GameBoard::MoveGift() {
     const Engine::Vector3 from = icon.Position();
     for (float t = 0.0f; t < kGiftMoveSeconds;) {
       co_await Engine::NextFrame();
-      t += Engine::Time::DeltaTime();
+      // Real time, as the wait before it: a pause does not hold the gift halfway.
+      t += Engine::Time::UnscaledDeltaTime();
       const float k = t >= kGiftMoveSeconds ? 1.0f : t / kGiftMoveSeconds;
       icon.SetPosition(from + (target->GetTransform().Position() - from) * k);
     }
