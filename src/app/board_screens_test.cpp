@@ -738,5 +738,19 @@ TEST_F(BoardScreens, TheStarTimerDropsAStarAtEachQuarterAndStaysAtNoneOnceRunOut
   EXPECT_EQ(module_->GetNowStar(), 0);
   EXPECT_GT(board->haveUseTime, played) << "the play time goes on";
 }
+
+TEST_F(BoardScreens, TheGiftSlidesToItsPlaceAfterItsRealTimeDelayEvenWhilePaused) {
+  client_->Config().game_rev_gift = 1;
+  ASSERT_NO_FATAL_FAILURE(StartLevel(2));
+  GameBoard* board = GameBoard::Ins();
+  Manager().PauseGame(true);
+  ASSERT_TRUE(board->IsGiftFlying);
+  ASSERT_TRUE(StepUntil([&] { return !board->IsGiftFlying; }));
+  const Engine::Vector3 icon = board->GetSceneObject().Find("Top/Btn_Icon")->GetTransform().Position();
+  const Engine::Vector3 target = board->TransGiftPos.Get()->GetTransform().Position();
+  EXPECT_NEAR(icon.x, target.x, 0.01f);
+  EXPECT_NEAR(icon.y, target.y, 0.01f);
+  Manager().PauseGame(false);
+}
 }  // namespace
 }  // namespace App::Testing
