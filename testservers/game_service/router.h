@@ -36,5 +36,6 @@ struct RouteContext {
 void RegisterServiceRoutes(Router& router, RouteContext& context);
 void RegisterFileRoutes(Router& router, RouteContext& context);
 void RegisterUpdateRoutes(Router& router, RouteContext& context);
+void RegisterOrderRoutes(Router& router, RouteContext& context);
 
 }  // namespace TestServers

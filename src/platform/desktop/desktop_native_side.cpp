@@ -182,9 +182,15 @@ NativeResult DesktopNativeSide::Order(const NativeArgs& args) {
   const JObjectPtr info = JObject::OptParse(Arg<std::string>(args, 0));
   const int callbackId = Arg<std::int32_t>(args, 1);
   const std::string storeId = info->Item("storeID")->OptString();
-  if (!script_.PurchaseSucceeds(storeId)) {
-    Answer(callbackId, "null");
-    return {};
+  switch (script_.PurchaseOutcomeOf(storeId)) {
+    case PurchaseOutcome::Finished:
+      break;
+    case PurchaseOutcome::Cancelled:
+      Answer(callbackId, Status(false));
+      return {};
+    case PurchaseOutcome::Failed:
+      Answer(callbackId, "null");
+      return {};
   }
   JObject answer;
   answer.Set("Status", true);
@@ -251,7 +257,10 @@ void DesktopNativeSide::AddHandlers() {
   };
   handlers_["order"] = [this](const NativeArgs& args) { return Order(args); };
   handlers_["restore"] = [this](const NativeArgs& args) -> NativeResult {
-    Answer(Arg<std::int32_t>(args, 1), script_.restore ? Status(true) : "null");
+    const PurchaseOutcome outcome = script_.restore;
+    Answer(Arg<std::int32_t>(args, 1), outcome == PurchaseOutcome::Failed
+                                           ? std::string("null")
+                                           : Status(outcome == PurchaseOutcome::Finished));
     return {};
   };
   handlers_["checkSubscription"] = [this](const NativeArgs& args) -> NativeResult {

@@ -204,6 +204,43 @@ TEST_F(DesktopNativeSideTest, PurchasesSucceedOrFailAsScripted) {
   EXPECT_EQ(callbacks_->events[0].first, "IAP.Result");
 }
 
+TEST_F(DesktopNativeSideTest, PurchasesAndRestoresAnswerEachScriptedOutcome) {
+  struct Case {
+    std::string outcome;
+    std::string order;
+    std::string restore;
+    bool told;
+  };
+  const std::vector<Case> cases = {
+      {R"("finished")", R"({"Status":true,"storeID":"coins_1","orderId":"desktop-1"})", R"({"Status":true})",
+       true},
+      {R"("cancelled")", R"({"Status":false})", R"({"Status":false})", false},
+      {R"("failed")", "null", "null", false},
+  };
+  for (const Case& c : cases) {
+    callbacks_->answers.clear();
+    callbacks_->events.clear();
+    Script(R"({"Purchases": {"*": )" + c.outcome + R"(}, "Restore": )" + c.outcome + "}");
+    side_.Call("order", {std::string(R"({"storeID":"coins_1"})"), std::int32_t{1}});
+    side_.Call("restore", {std::string(R"({"storeID":"coins_1"})"), std::int32_t{2}});
+    EXPECT_EQ(callbacks_->answers, (std::vector<std::pair<int, std::string>>{{1, c.order}, {2, c.restore}}))
+        << c.outcome;
+    EXPECT_EQ(callbacks_->events.size(), c.told ? 1u : 0u)
+        << c.outcome << ": only a finished payment is told";
+  }
+}
+
+TEST_F(DesktopNativeSideTest, SubscriptionsAnswerTheScriptedAvailability) {
+  for (const bool available : {true, false}) {
+    callbacks_->answers.clear();
+    Script(std::string(R"({"SubscriptionAvailable": )") + (available ? "true" : "false") + "}");
+    side_.Call("checkSubscription", {std::string("{}"), std::int32_t{3}});
+    EXPECT_EQ(callbacks_->answers,
+              (std::vector<std::pair<int, std::string>>{
+                  {3, std::string(R"({"IsAvailable":)") + (available ? "true}" : "false}")}}));
+  }
+}
+
 TEST_F(DesktopNativeSideTest, PricesArePushedForTheProductsAsked) {
   Script(R"({"Prices": {"coins_1": "$0.99", "gems_9": "$9.99", "bad": 3}})");
   side_.Call("updatePrice", {std::string(R"({"coins_1": 0, "bad": 0, "unknown": 0})")});

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <system_error>
 
@@ -74,6 +75,16 @@ void ReadOutcome(const JObject& script, std::string_view key, AdOutcome& out) {
   }
 }
 
+// true and false stand for a purchase that is bought or fails, as older scripts wrote them.
+std::optional<PurchaseOutcome> PurchaseOutcomeFrom(const JToken& token) {
+  if (token.IsBool()) return token.AsBool() ? PurchaseOutcome::Finished : PurchaseOutcome::Failed;
+  const std::string word = token.IsString() ? token.AsString() : std::string();
+  if (word == "finished") return PurchaseOutcome::Finished;
+  if (word == "cancelled") return PurchaseOutcome::Cancelled;
+  if (word == "failed") return PurchaseOutcome::Failed;
+  return std::nullopt;
+}
+
 }  // namespace
 
 NativeScript::NativeScript()
@@ -82,10 +93,11 @@ NativeScript::NativeScript()
       purchases(std::make_shared<JObject>()),
       prices(std::make_shared<JObject>()) {}
 
-bool NativeScript::PurchaseSucceeds(std::string_view storeId) const {
+PurchaseOutcome NativeScript::PurchaseOutcomeOf(std::string_view storeId) const {
   const JToken* answer = purchases->Find(storeId);
   if (answer == nullptr) answer = purchases->Find("*");
-  return answer != nullptr && answer->IsBool() && answer->AsBool();
+  return answer != nullptr ? PurchaseOutcomeFrom(*answer).value_or(PurchaseOutcome::Failed)
+                           : PurchaseOutcome::Failed;
 }
 
 NativeScript ParseNativeScript(std::string_view text) {
@@ -106,7 +118,13 @@ NativeScript ParseNativeScript(std::string_view text) {
   ReadOutcome(*script, "Video", result.video);
   ReadOutcome(*script, "Inter", result.inter);
   ReadObject(*script, "Purchases", result.purchases, false);
-  ReadBool(*script, "Restore", result.restore);
+  if (const JToken* restore = script->Find("Restore"); restore != nullptr) {
+    if (auto outcome = PurchaseOutcomeFrom(*restore)) {
+      result.restore = *outcome;
+    } else {
+      WrongKind("Restore", "true, false, \"finished\", \"cancelled\" or \"failed\"");
+    }
+  }
   ReadBool(*script, "SubscriptionAvailable", result.subscriptionAvailable);
   ReadObject(*script, "Prices", result.prices, false);
   ReadObject(*script, "Login", result.login, true);

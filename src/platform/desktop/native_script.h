@@ -13,8 +13,10 @@
 //     "VideoReady": false,              isVideoAdsReady
 //     "Video": "finished",              rewarded video: "finished", "cancelled" or "failed"
 //     "Inter": "finished",              interstitial, the same three words
-//     "Purchases": {"coins_1": true, "*": false},   order by store id, "*" for any other
-//     "Restore": false,  "SubscriptionAvailable": false,
+//     "Purchases": {"coins_1": true, "*": false},   order by store id, "*" for any other:
+//                                       true or "finished", "cancelled", false or "failed"
+//     "Restore": false,                 restore: the same words as a purchase
+//     "SubscriptionAvailable": false,
 //     "Prices": {"coins_1": "$0.99"},   pushed with "IAP.Update" after "updatePrice"
 //     "Login": {...},                   answer to "login" (absent: no account, a null answer)
 //     "DuplicateAnswers": false,        true: every callback is answered twice, as some phones do
@@ -34,6 +36,10 @@ namespace Platform::Desktop {
 // How a scripted advert ends. Finished and Cancelled both show the advert; Failed shows none.
 enum class AdOutcome { Finished, Cancelled, Failed };
 
+// How a scripted purchase or restore ends: bought ({"Status":true}), cancelled by the player
+// ({"Status":false}) or failed in the store (a null answer).
+enum class PurchaseOutcome { Finished, Cancelled, Failed };
+
 struct NativeScript {
   using JObjectPtr = TavPlugin::Data::Json::JObjectPtr;
 
@@ -47,7 +53,7 @@ struct NativeScript {
   AdOutcome video = AdOutcome::Cancelled;
   AdOutcome inter = AdOutcome::Failed;
   JObjectPtr purchases;  // never null
-  bool restore = false;
+  PurchaseOutcome restore = PurchaseOutcome::Failed;
   bool subscriptionAvailable = false;
   JObjectPtr prices;  // never null
   JObjectPtr login;   // null: no account
@@ -56,8 +62,12 @@ struct NativeScript {
 
   NativeScript();
 
-  // Whether buying the product with this store id succeeds: its member of "Purchases", else "*".
-  bool PurchaseSucceeds(std::string_view storeId) const;
+  // How buying the product with this store id ends: its member of "Purchases", else "*", else
+  // Failed.
+  PurchaseOutcome PurchaseOutcomeOf(std::string_view storeId) const;
+  bool PurchaseSucceeds(std::string_view storeId) const {
+    return PurchaseOutcomeOf(storeId) == PurchaseOutcome::Finished;
+  }
 };
 
 // Reads the scripted answers from JSON text. Text that is no JSON object gives the defaults; a

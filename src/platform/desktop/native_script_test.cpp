@@ -31,7 +31,7 @@ TEST(NativeScriptTest, ReadsEveryScriptedAnswer) {
   EXPECT_TRUE(script.videoReady);
   EXPECT_EQ(script.video, AdOutcome::Finished);
   EXPECT_EQ(script.inter, AdOutcome::Cancelled);
-  EXPECT_TRUE(script.restore);
+  EXPECT_EQ(script.restore, PurchaseOutcome::Finished);
   EXPECT_TRUE(script.subscriptionAvailable);
   EXPECT_EQ(script.prices->ToString(), R"({"coins_1":"$0.99"})");
   ASSERT_TRUE(script.login);
@@ -95,6 +95,23 @@ TEST(NativeScriptTest, PurchasesFallBackToTheStarEntry) {
         Case{R"({"a": "yes"})", "a", false}, Case{"{}", "", false}}) {
     const NativeScript script = ParseNativeScript(R"({"Purchases": )" + c.purchases + "}");
     EXPECT_EQ(script.PurchaseSucceeds(c.storeId), c.succeeds) << c.purchases << " " << c.storeId;
+  }
+}
+
+TEST(NativeScriptTest, PurchasesAndRestoreTakeTheirOutcomeWords) {
+  struct Case {
+    std::string word;
+    PurchaseOutcome outcome;
+  };
+  for (const Case& c :
+       {Case{"true", PurchaseOutcome::Finished}, Case{"false", PurchaseOutcome::Failed},
+        Case{R"("finished")", PurchaseOutcome::Finished}, Case{R"("cancelled")", PurchaseOutcome::Cancelled},
+        Case{R"("failed")", PurchaseOutcome::Failed}, Case{R"("bought")", PurchaseOutcome::Failed},
+        Case{"3", PurchaseOutcome::Failed}}) {
+    const NativeScript script =
+        ParseNativeScript(R"({"Purchases": {"a": )" + c.word + R"(}, "Restore": )" + c.word + "}");
+    EXPECT_EQ(script.PurchaseOutcomeOf("a"), c.outcome) << c.word;
+    EXPECT_EQ(script.restore, c.outcome) << c.word;
   }
 }
 
