@@ -752,5 +752,20 @@ TEST_F(BoardScreens, TheGiftSlidesToItsPlaceAfterItsRealTimeDelayEvenWhilePaused
   EXPECT_NEAR(icon.y, target.y, 0.01f);
   Manager().PauseGame(false);
 }
+
+TEST_F(BoardScreens, APropThatActsTakesOneFromTheBag) {
+  ASSERT_NO_FATAL_FAILURE(StartLevel(5));
+  SetProps(ItemType::PropRevoke, 2);
+  GameBoard::Ins()->RefreshPropState();
+  auto visible = VisibleByKind();
+  ASSERT_FALSE(visible.empty());
+  ASSERT_TRUE(TapAndLand(*visible.begin()->second.front()));
+  const GameBoard::Prop& revert = GameBoard::Ins()->PropAt(GameBoard::Revert);
+  EXPECT_EQ(revert.count->GetText(), "2");
+  ASSERT_TRUE(TapUi(*revert.button, [&] { return Props(ItemType::PropRevoke) == 1; }));
+  EXPECT_EQ(revert.count->GetText(), "1");
+  EXPECT_TRUE(StepUntil([&] { return Manager().TableMatchObjects().empty(); }));
+  EXPECT_EQ(StatCount("UseBackRune"), 0);
+}
 }  // namespace
 }  // namespace App::Testing
