@@ -31,6 +31,7 @@
 #include "game/game_components.h"
 #include "game/game_manager.h"
 #include "game/game_module_links.h"
+#include "screens/board/board_links.h"
 #include "screens/screen_registration.h"
 #include "services/client_modules.h"
 #include "services/link_client.h"
@@ -119,6 +120,9 @@ int OnMenuLoadWithoutClient(Engine::Runtime& runtime, std::function<void()> star
 
 void LinkMatchGame(GameClient::GameModule& module) {
   Game::LinkGameManager(module);
+  // The board page and its dialogs; the level flow, while it runs, takes the level-end dialogs'
+  // links back.
+  Screens::LinkBoardScreens(module);
   GameManager::Links links = GameManager::GetLinks();
   links.playSfx = [](std::string_view clipPath) { AudioManager::PlaySfx(clipPath); };
   GameManager::SetLinks(std::move(links));

@@ -208,6 +208,11 @@ void GameManager::PauseGame(bool pause) {
   Engine::Time::SetTimeScale(pause ? 0.0f : 1.0f);
 }
 
+void GameManager::ResumeGame() {
+  if (state_ == GameState::Pause) state_ = spawnCompleted_ ? GameState::Playing : GameState::Spawning;
+  Engine::Time::SetTimeScale(1.0f);
+}
+
 // --- Objects ---
 
 MatchObject* GameManager::SpawnMatchObject(Game::MatchType type, bool addList) {

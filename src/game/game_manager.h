@@ -98,6 +98,9 @@ class GameManager final : public Singleton<GameManager> {
   void ResetGame();
   // Pause and time scale 0, or Playing and time scale 1.
   void PauseGame(bool pause);
+  // Leaves a pause: Playing once the level's drop has completed, Spawning while it still runs (its
+  // end then sets Playing); time scale 1. Outside a pause only the time scale changes.
+  void ResumeGame();
 
   // --- Objects ---
   // An instance of "MatchObjects/<type name>" from the match pool, with its MatchObject (added

@@ -45,16 +45,10 @@ TEST(ShippedDictionaries, EveryLanguageLoadsTheSameKeysWithoutErrors) {
       EXPECT_LT(line.level, Engine::LogLevel::Warning) << line.text;
     }
     EXPECT_EQ(keys, chinese);
-    // The toasts are formatted with one number, the few texts named here with two; a text that
-    // cannot take its numbers would be logged.
-    const std::set<std::string> twoNumbers = {"UI_LUCKYTURNDIALOG_REFRESHINFO"};
-    for (const std::string& key : keys) {
-      if (twoNumbers.contains(key)) {
-        LocalizedUtil::T(key, {4, 5});
-      } else {
-        LocalizedUtil::T(key, {30});
-      }
-    }
+    // The toasts are formatted with at most two values (the locked prop's name and its level);
+    // a text that cannot take them would be logged.
+    for (const std::string& key : keys)
+      LocalizedUtil::T(key, {30, 3});
     for (const Engine::LogLine& line : log.Lines())
       EXPECT_LT(line.level, Engine::LogLevel::Error) << line.text;
   }
