@@ -16,6 +16,7 @@
 #include "client/bag_item_info.h"
 #include "client/bag_module.h"
 #include "client/client_ui.h"
+#include "client/daily_sign_module.h"
 #include "engine/object/rect_transform.h"
 #include "engine/object/scene_object.h"
 #include "engine/time/time.h"
@@ -34,6 +35,7 @@
 #include "screens/board/level_end_dialogs.h"
 #include "screens/menu/main_board.h"
 #include "screens/menu/mod_menu.h"
+#include "screens/rewards/daily_sign_dialog.h"
 #include "ui/stack/ui_mod.h"
 #include "ui/tip/common_tip.h"
 #include "ui/tip/mod_tip.h"
@@ -100,6 +102,21 @@ class BoardScreens : public MenuWorld {
       ASSERT_NE(close, nullptr);
       ASSERT_TRUE(TapUi(*close, [&] { return Top<Screens::GuideDialog>() == nullptr; }));
     }
+  }
+
+  // The home page opens the day's sign-in by itself when a day can be signed; close it as a
+  // player, by its close button.
+  void ShowHomePage() {
+    Screens::MainBoard::Show();
+    ASSERT_TRUE(StepUntil([&] { return Screens::MainBoard::Ins() != nullptr; }));
+    using Screens::Rewards::DailySignDialog;
+    const GameClient::Client* client = GameClient::Client::Ins();
+    if (client == nullptr || client->Sign() == nullptr || !client->Sign()->IsCanSign()) return;
+    ASSERT_TRUE(StepUntil([&] { return Top<DailySignDialog>() != nullptr; }));
+    Engine::Button* close = Top<DailySignDialog>()->TransClose->GetComponentInChildren<Engine::Button>();
+    ASSERT_NE(close, nullptr);
+    // The close control grows in after its delay; until then it takes no taps.
+    ASSERT_TRUE(TapUi(*close, [&] { return Top<DailySignDialog>() == nullptr; }));
   }
 
   // The screen component T of the top group, if any.
@@ -521,8 +538,7 @@ TEST_F(BoardScreens, ABankDepositFliesCoinsFromTheTripleOnTheTipLayerIntoTheBank
 // board, the guides' close buttons and the win dialog's next button (closing a rating prompt by
 // its exit should one come).
 TEST_F(BoardScreens, ABotWinsLevelsOneToTenFromTheHomePageThroughTheBoardAndTheWinDialog) {
-  Screens::MainBoard::Show();
-  ASSERT_TRUE(StepUntil([&] { return Screens::MainBoard::Ins() != nullptr; }));
+  ASSERT_NO_FATAL_FAILURE(ShowHomePage());
   const Engine::Button* start = Screens::MainBoard::Ins()->BtnStartGame.Get();
   ASSERT_NE(start, nullptr);
   ASSERT_TRUE(TapUi(*start, [&] { return GameBoard::Ins() != nullptr; }));
@@ -688,8 +704,7 @@ TEST_F(BoardScreens, HomeFromTheBoardsDialogsReturnsToTheOneHomePage) {
       {"pause", [] { Screens::PauseDialog::Show(); }, "Content/Btn_Home"},
       {"revival close", [] { Screens::GameFailedProDialog::Show(); }, "Content/CloseBtn"},
   };
-  Screens::MainBoard::Show();
-  ASSERT_TRUE(StepUntil([&] { return Screens::MainBoard::Ins() != nullptr; }));
+  ASSERT_NO_FATAL_FAILURE(ShowHomePage());
   Screens::MainBoard* home = Screens::MainBoard::Ins();
   const std::size_t pages = stack_->Pages.size();
   for (const Case& c : cases) {
