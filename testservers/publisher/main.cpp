@@ -8,6 +8,7 @@
 // the whole answer, the route not run); {} lets the route answer.
 
 #include <pthread.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <csignal>
@@ -123,8 +124,6 @@ int main(int argc, char** argv) {
   TestServers::PublisherContext context{behaviours, state, root, {}, {}, {}, 0};
 
   httplib::Server server;
-  // Stopping waits for the workers, which sit in idle keep-alive connections this long.
-  server.set_keep_alive_timeout(1);
   server.Post("/_control/script", [&](const httplib::Request& request, httplib::Response& response) {
     std::string error;
     if (!behaviours.Load(request.body, error)) {
@@ -155,14 +154,14 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::thread serving([&] { server.listen_after_bind(); });
+  serving.detach();
   std::printf("LISTENING %d\n", bound);
   std::fflush(stdout);
 
   int signal = 0;
   sigwait(&stopSignals, &signal);
-  // Held requests go on so that stopping does not wait for them.
-  state.Release();
-  server.stop();
-  serving.join();
-  return 0;
+  std::fflush(stdout);
+  // Held and open connections die with the process, as the game-service stand-in's do; nothing
+  // is written to disk, and the workers' pooled JSON memory goes with them.
+  _exit(0);
 }
