@@ -103,6 +103,12 @@ void RuvoAdInfo::LoadPicture(bool retried, std::function<void()> onDone) {
         auto self = weak.lock();
         if (self == nullptr) return;
         if (!answer.error.empty()) {
+          // A kept copy that cannot be read (or outgrew the cap) would fail the same way forever.
+          if (answer.fromCache && !retried) {
+            UrlContentCache::Remove(dir, url);
+            self->LoadPicture(true, std::move(onDone));
+            return;
+          }
           Engine::Log::Error("Download Texture Fail! Error:{}", answer.error);
           if (onDone) onDone();
           return;

@@ -119,13 +119,22 @@ TEST_F(HouseAdvertsTest, ACorruptKeptCopyIsRemovedAndFetchedAgainOnce) {
   std::ifstream in(kept, std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), png_);
 
+  // A kept copy over the cap is no copy to keep either.
+  host_->maxPictureBytes = png_.size() + 100;
+  auto large = FetchedAd();
+  WriteFile(kept, std::string(png_.size() + 1000, 'x'));
+  LoadPicture(*large);
+  ASSERT_NE(large->ADTexture, nullptr);
+  EXPECT_EQ(Requests("/pic/1.png"), 2);
+  host_->maxPictureBytes = std::uint64_t{4} << 20;
+
   // A corrupt copy with a corrupt download behind it ends after that one download.
   auto next = FetchedAd();
   ASSERT_TRUE(server_.Script(R"({"/pic/1.png": {"raw": "still not a picture"}})"));
   WriteFile(kept, "broken again");
   LoadPicture(*next);
   EXPECT_EQ(next->ADTexture, nullptr);
-  EXPECT_EQ(Requests("/pic/1.png"), 2);
+  EXPECT_EQ(Requests("/pic/1.png"), 3);
   EXPECT_FALSE(std::filesystem::exists(kept)) << "a download that does not decode is not kept";
 }
 
