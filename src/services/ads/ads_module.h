@@ -7,13 +7,21 @@
 // none. The counters (plays since the last interstitial, its time stamp) live in the game
 // module; every interstitial resets them, and so does a watched video when Reward_IS_Switch is 1.
 // It keeps no save section.
+//
+// In TV mode it also owns, from Ready on, the publisher's house-advert client and fetches the
+// first record; the house-advert dialog (a screen, above this layer, registered with
+// SetHouseAdvertDialog) shows it and calls CloseRuvoAd when it closes, which fetches the next.
+// Main thread only.
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "client/base_module.h"
 #include "foundation/json/j_object.h"
+#include "services/ads/house_advert_host.h"
+#include "services/ads/ruvo_ads.h"
 
 namespace Engine {
 class Camera;
@@ -37,6 +45,16 @@ class AdsModule final : public BaseModule {
   };
   // The native side's answer to a start or finish; null when it was no JSON object.
   using Answer = std::function<void(const JObjectPtr& answer)>;
+  using OnReward = std::function<void(bool rewarded)>;
+  // Opens the house-advert dialog on the record this module holds, with the caller's reward
+  // handler; answers false when it opened nothing (no record), and then leaves onReward alone.
+  using HouseAdvertDialog =
+      std::function<bool(const std::shared_ptr<Services::RuvoAdInfo>& ad, OnReward onReward)>;
+  struct HouseAdvertLinks {
+    std::function<bool()> isTVMode;
+    // Made at Ready; by default from the client config, the native side and the shipped settings.
+    std::function<std::shared_ptr<const Services::HouseAdvertHost>()> makeHost;
+  };
 
   // The running client's modules and config.
   AdsModule();
@@ -46,8 +64,8 @@ class AdsModule final : public BaseModule {
   // Calls cb first, then the native advert set-up; takes the timer utility's resume handler for
   // the return-from-pause rule.
   void Init(const JsonLiteDB& db, const JObjectPtr& json, std::function<void()> cb) override;
-  // In TV mode the house-advert client will start here.
-  void Ready() override {}
+  // In TV mode the house-advert client starts here and fetches its first record.
+  void Ready() override;
   // Gives the resume handler back.
   void Destroy() override;
   std::string ToJsonKey() const override { return {}; }
@@ -93,13 +111,34 @@ class AdsModule final : public BaseModule {
   // "Ad_Is_Play" {"OnApplicationPause": 1}, then the interstitial. exitTime is 0 afterwards.
   void OnGamePauseInterAds(std::int64_t& exitTime);
 
+  // --- House adverts (TV mode only: elsewhere they answer false / null and do nothing) ---
+  // Whether house adverts may show now (the weekly hiding window).
+  bool IsRuvoAdReady() const;
+  std::shared_ptr<Services::RuvoAdInfo> RuvoAdInfo() const;
+  // Opens the dialog on a record that is held and not yet rewarded; else fetches one behind the
+  // waiting indicator and opens the dialog on it, or toasts the failure. onReward gets false
+  // whenever no dialog opens.
+  void ShowRuvoAd(OnReward onReward);
+  // The dialog closed: the next record is fetched.
+  void CloseRuvoAd();
+  Services::RuvoAds* HouseAdverts() const { return ruvoAds_.get(); }
+
+  // For tests: links in place of the client's.
+  void SetHouseAdvertLinks(HouseAdvertLinks links) { links_ = std::move(links); }
+  static void SetHouseAdvertDialog(HouseAdvertDialog dialog);
+  static HouseAdvertLinks DefaultHouseAdvertLinks();
+
  private:
+  bool TVMode() const;
+  void OpenDialog(const std::shared_ptr<Services::RuvoAdInfo>& ad, OnReward onReward);
   NativeModule* Native(const char* operation) const;
   void ShowPlaced(const char* kind, const Engine::RectTransform* rect, const Engine::Camera* camera,
                   const std::string& placement);
 
   Host host_;
   bool resumeHandlerSet_ = false;
+  HouseAdvertLinks links_ = DefaultHouseAdvertLinks();
+  std::unique_ptr<Services::RuvoAds> ruvoAds_;
 };
 
 }  // namespace GameClient

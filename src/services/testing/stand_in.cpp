@@ -92,6 +92,10 @@ std::filesystem::path StandIn::GameServiceProgram() {
   return GAME_SERVICE_STAND_IN;
 }
 
+std::filesystem::path StandIn::PublisherProgram() {
+  return PUBLISHER_STAND_IN;
+}
+
 bool StandIn::Start() {
   if (Running()) return true;
   problem_.clear();

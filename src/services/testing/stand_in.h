@@ -23,7 +23,8 @@ namespace GameClient::Services::Testing {
 class StandIn {
  public:
   struct Options {
-    // The program; by default the game-service stand-in of this build.
+    // The program; by default the game-service stand-in of this build (PublisherProgram() for
+    // the publisher's).
     std::filesystem::path program;
     // A script in force from the first request (also after each Restart).
     std::string script;
@@ -69,6 +70,8 @@ class StandIn {
 
   // The stand-in's own location, built beside the tests.
   static std::filesystem::path GameServiceProgram();
+  // The publisher stand-in (account service, house adverts, pictures), built beside the tests.
+  static std::filesystem::path PublisherProgram();
 
  private:
   bool Spawn(std::uint16_t port);
