@@ -1,4 +1,4 @@
-// The board as the window shows it, drawn by the GL renderer on a virtual display: a level just
+// The board as the window shows it, drawn by the GL and UI renderers on a virtual display: a level just
 // spawned, then the same level with objects on the table. The pictures go to render-output/
 // (board-spawned.png, board-table.png, board-mask.png) and to the files BOARD_SPAWNED_PNG,
 // BOARD_TABLE_PNG and BOARD_MASK_PNG name, which is how the pictures in docs/ are made.
@@ -11,13 +11,10 @@
 #include <optional>
 #include <set>
 
-#include "app/testing/menu_world.h"
+#include "app/testing/screen_shot_world.h"
 #include "engine/mesh/material.h"
 #include "engine/object/scene_object.h"
-#include "engine/render/gl_renderer.h"
 #include "engine/render/png_file.h"
-#include "engine/render/xvfb_display.h"
-#include "engine/window/window.h"
 #include "game/table.h"
 #include "ui/effects/quad_mask.h"
 
@@ -30,55 +27,20 @@ extern "C" const char* __lsan_default_suppressions() {
 namespace App::Testing {
 namespace {
 
-Engine::Testing::XvfbDisplay& Display() {
-  static Engine::Testing::XvfbDisplay display;
-  return display;
-}
-
-void Save(const Engine::RgbaImage& image, const char* name, const char* variable) {
+void SaveBoardPicture(const Engine::RgbaImage& image, const char* name, const char* variable) {
   ASSERT_TRUE(Engine::WritePng(std::filesystem::path("render-output") / name, image));
   if (const char* extra = std::getenv(variable); extra != nullptr && *extra != '\0') {
     ASSERT_TRUE(Engine::WritePng(extra, image));
   }
 }
 
-int Difference(const std::uint8_t* a, const std::uint8_t* b) {
-  return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
-}
-
-class BoardScreenshotTest : public MenuWorld {
+class BoardScreenshotTest : public ScreenShotWorld {
  protected:
-  void SetUp() override {
-    if (!Display().Ready()) GTEST_SKIP() << "no X display and no Xvfb to start";
-    Engine::WindowOptions options;
-    options.width = kScreenWidth;
-    options.height = kScreenHeight;
-    options.hidden = true;
-    window_ = Engine::Window::Open(options);
-    if (!window_) GTEST_SKIP() << "no OpenGL 3.3 core context on this display";
-    if (Engine::Screen::Width() != kScreenWidth || Engine::Screen::Height() != kScreenHeight)
-      GTEST_SKIP() << "the display gave another window size";
-    renderer_ = std::make_unique<Engine::GlRenderer>();
-    ASSERT_TRUE(renderer_->Valid());
-  }
-  void TearDown() override {
-    renderer_.reset();
-    window_.reset();
-  }
-
-  Engine::RgbaImage Draw() {
-    renderer_->RenderFrame();
-    return renderer_->ReadPixels();
-  }
-
   // Where slot i's centre is in the picture (rows counted from the top).
   std::pair<int, int> SlotPixel(int slot) const {
     const Engine::Vector3 at = BoardCamera().WorldToScreenPoint(*Game::Table::Ins()->SlotPosition(slot));
     return {static_cast<int>(at.x), kScreenHeight - 1 - static_cast<int>(at.y)};
   }
-
-  std::unique_ptr<Engine::Window> window_;
-  std::unique_ptr<Engine::GlRenderer> renderer_;
 };
 
 TEST_F(BoardScreenshotTest, ASpawnedLevelThenObjectsOnTheTable) {
@@ -86,7 +48,7 @@ TEST_F(BoardScreenshotTest, ASpawnedLevelThenObjectsOnTheTable) {
   ASSERT_TRUE(PlayLevel(38));  // 69 objects of eleven kinds
   StepSeconds(1.0f);
   const Engine::RgbaImage spawned = Draw();
-  Save(spawned, "board-spawned.png", "BOARD_SPAWNED_PNG");
+  SaveBoardPicture(spawned, "board-spawned.png", "BOARD_SPAWNED_PNG");
 
   // A pair and three single kinds: five of the seven slots taken. Each pick comes from what is in
   // view when it is tapped, since every landing and every tap moves the heap.
@@ -123,14 +85,14 @@ TEST_F(BoardScreenshotTest, ASpawnedLevelThenObjectsOnTheTable) {
   StepSeconds(0.3f);
   ASSERT_EQ(Manager().TableState().Count(), 5);
   const Engine::RgbaImage table = Draw();
-  Save(table, "board-table.png", "BOARD_TABLE_PNG");
+  SaveBoardPicture(table, "board-table.png", "BOARD_TABLE_PNG");
 
   // The taken slots show an object where the empty tray showed its slot mark; the others do not.
   for (int slot = 0; slot < GameClient::GameModule::MaxTableCount; ++slot) {
     const auto [x, y] = SlotPixel(slot);
     ASSERT_TRUE(x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight)
         << "slot " << slot << " is out of view";
-    const int change = Difference(spawned.At(x, y), table.At(x, y));
+    const int change = ColourDistance(spawned.At(x, y), table.At(x, y));
     if (slot < 5)
       EXPECT_GT(change, 60) << "slot " << slot << " shows no object";
     else
@@ -165,10 +127,10 @@ TEST_F(BoardScreenshotTest, AScreenMaskDimsEverythingButTheTable) {
   const float bottom = std::min(first.y, last.y) - 50.0f;
   mask->Set({left, bottom, right - left, 100.0f});
   const Engine::RgbaImage masked = Draw();
-  Save(masked, "board-mask.png", "BOARD_MASK_PNG");
+  SaveBoardPicture(masked, "board-mask.png", "BOARD_MASK_PNG");
 
   const auto [slotX, slotY] = SlotPixel(3);
-  EXPECT_LT(Difference(plain.At(slotX, slotY), masked.At(slotX, slotY)), 6) << "the table shows as it is";
+  EXPECT_LT(ColourDistance(plain.At(slotX, slotY), masked.At(slotX, slotY)), 6) << "the table shows as it is";
   for (const auto& [x, y] : {std::pair{20, 20}, std::pair{kScreenWidth / 2, kScreenHeight / 3},
                              std::pair{kScreenWidth - 20, kScreenHeight - 20}}) {
     const std::uint8_t* before = plain.At(x, y);

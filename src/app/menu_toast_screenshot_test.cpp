@@ -6,65 +6,21 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "app/testing/menu_world.h"
+#include "app/testing/screen_shot_world.h"
 #include "client/client_ui.h"
-#include "engine/render/gl_renderer.h"
 #include "engine/render/png_file.h"
-#include "engine/render/ui_renderer.h"
-#include "engine/render/xvfb_display.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
-#include "engine/window/window.h"
 #include "ui/tip/common_tip.h"
 
 namespace App::Testing {
 namespace {
 
-Engine::Testing::XvfbDisplay& Display() {
-  static Engine::Testing::XvfbDisplay display;
-  return display;
-}
-
-int Difference(const std::uint8_t* a, const std::uint8_t* b) {
-  return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
-}
-
-class MenuToastScreenshotTest : public MenuWorld {
- protected:
-  void SetUp() override {
-    if (!Display().Ready()) GTEST_SKIP() << "no X display and no Xvfb to start";
-    Engine::WindowOptions options;
-    options.width = kScreenWidth;
-    options.height = kScreenHeight;
-    options.hidden = true;
-    window_ = Engine::Window::Open(options);
-    if (!window_) GTEST_SKIP() << "no OpenGL 3.3 core context on this display";
-    if (Engine::Screen::Width() != kScreenWidth || Engine::Screen::Height() != kScreenHeight)
-      GTEST_SKIP() << "the display gave another window size";
-    renderer_ = std::make_unique<Engine::GlRenderer>();
-    ui_ = std::make_unique<Engine::UiRenderer>(*renderer_);
-    ASSERT_TRUE(renderer_->Valid());
-    ASSERT_TRUE(ui_->Valid());
-  }
-  void TearDown() override {
-    ui_.reset();
-    renderer_.reset();
-    window_.reset();
-  }
-
-  Engine::RgbaImage Draw() {
-    renderer_->RenderFrame();
-    return renderer_->ReadPixels();
-  }
-
-  std::unique_ptr<Engine::Window> window_;
-  std::unique_ptr<Engine::GlRenderer> renderer_;
-  std::unique_ptr<Engine::UiRenderer> ui_;
-};
+// The board with the menu's UI over it, as the window shows it.
+class MenuToastScreenshotTest : public ScreenShotWorld {};
 
 TEST_F(MenuToastScreenshotTest, AToastShowsOverTheBoardInBothLanguages) {
   StartGame();
@@ -99,8 +55,8 @@ TEST_F(MenuToastScreenshotTest, AToastShowsOverTheBoardInBothLanguages) {
     const std::uint8_t* panel = image.At(cx - 160, cy);
     EXPECT_GT(panel[0], 240) << "the panel's cream left of the text";
     EXPECT_GT(panel[2], 200);
-    EXPECT_LT(Difference(before.At(cx, 100), image.At(cx, 100)), 30) << "the board above the toast";
-    EXPECT_LT(Difference(before.At(cx, kScreenHeight - 100), image.At(cx, kScreenHeight - 100)), 30)
+    EXPECT_LT(ColourDistance(before.At(cx, 100), image.At(cx, 100)), 30) << "the board above the toast";
+    EXPECT_LT(ColourDistance(before.At(cx, kScreenHeight - 100), image.At(cx, kScreenHeight - 100)), 30)
         << "the board below the toast";
     int ink = 0;
     for (int y = cy - 25; y < cy + 25; ++y) {
