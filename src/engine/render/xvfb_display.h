@@ -5,6 +5,7 @@
 // without any display, through EGL, so none is needed.
 // Header-only so that only the tests that include it carry it.
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -23,6 +24,7 @@ class XvfbDisplay {
   XvfbDisplay() {
     // Mesa's software rasteriser gives the same pixels on every machine.
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    PinGlLibraries();
     if (const char* driver = std::getenv("SDL_VIDEODRIVER");
         driver != nullptr && std::string(driver) == "offscreen") {
       ready_ = true;
@@ -78,6 +80,16 @@ class XvfbDisplay {
   bool Ready() const { return ready_; }
 
  private:
+  // The GL libraries keep thread-local state. When the last window closes they are unloaded,
+  // and the leak checker of the sanitizer build, scanning every thread's storage at exit, then
+  // reads the unloaded libraries' stale entries and crashes ("Tracer caught signal 11") after the
+  // test has passed. Loaded once more and never unloaded, they stay until the process ends.
+  static void PinGlLibraries() {
+    for (const char* name : {"libGL.so.1", "libGLX.so.0", "libGLX_mesa.so.0", "libGLdispatch.so.0",
+                             "libglapi.so.0", "libEGL.so.1", "libEGL_mesa.so.0"})
+      dlopen(name, RTLD_NOW | RTLD_NODELETE);
+  }
+
   void Stop() {
     kill(pid_, SIGTERM);
     int status = 0;
