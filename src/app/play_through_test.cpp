@@ -19,6 +19,7 @@
 #include "engine/mesh/mesh_renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/ui/text.h"
 #include "foundation/storage/player_prefs_aes.h"
 #include "game/table.h"
 #include "platform/desktop/desktop_native_side.h"
@@ -326,6 +327,9 @@ TEST_F(PlayThroughTest, EveryLayoutKeepsItsLargestLevelOnTheBoardAndInView) {
     EXPECT_EQ(CountIn(MatchState::Normal), static_cast<int>(level->MatchTypes.size()));
     EXPECT_EQ(OffTheBoard(), std::vector<std::string>{});
     EXPECT_FALSE(VisibleByKind().empty());
+    const std::string shown =
+        Screens::GameBoard::Ins()->GetSceneObject().GetComponentInChildren<Engine::Text>()->GetText();
+    EXPECT_NE(shown.find(std::to_string(each.level)), std::string::npos) << "the board page shows " << shown;
   }
 }
 

@@ -48,6 +48,7 @@
 #include "foundation/storage/cache_file.h"
 #include "game/game_manager.h"
 #include "game/match_object.h"
+#include "screens/board/board_host.h"
 #include "screens/board/game_board.h"
 #include "screens/board/in_level_dialogs.h"
 #include "screens/board/level_end_dialogs.h"
@@ -258,9 +259,14 @@ class MenuWorld : public testing::Test {
   }
 
   // A level above the unlocked one, reached through the game module as a player who got there.
+  // The board page opens again over the home page on it, as the level list opens it.
   bool PlayLevel(int level) {
     if (module_->UnlockedLevel() < level) module_->SetUnlockedLevel(level);
-    if (!module_->LoadLevel(level) || !WaitPlaying()) return false;
+    const bool onBoardPage = Screens::GameBoard::Ins() != nullptr;
+    if (onBoardPage) Screens::BackToHomePage();
+    if (!module_->LoadLevel(level)) return false;
+    if (onBoardPage) Screens::GameBoard::Show();
+    if (!WaitPlaying()) return false;
     CloseGuideDialogs();
     return !testing::Test::HasFatalFailure();
   }
