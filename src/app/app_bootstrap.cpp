@@ -29,8 +29,10 @@
 #include "game/game_components.h"
 #include "game/game_manager.h"
 #include "game/game_module_links.h"
+#include "screens/board/board_host.h"
 #include "screens/board/board_links.h"
 #include "screens/menu/main_board.h"
+#include "screens/menu/menu_services.h"
 #include "screens/menu/mod_menu.h"
 #include "screens/screen_registration.h"
 #include "services/client_modules.h"
@@ -130,6 +132,29 @@ void BootThroughMenu(std::function<void(std::exception_ptr)> onStartUpEnd) {
   };
   links.showHome = [] { Screens::MainBoard::Show(); };
   Screens::ModMenu::SetBootLinks(std::move(links));
+  LinkMenuScreens();
+}
+
+void LinkMenuScreens() {
+  Screens::MenuServices::Links services;
+  services.showVideo = [](std::function<void()> onFinish) { Screens::ShowVideo(std::move(onFinish)); };
+  services.stat = [](std::string_view eventId, const Screens::MenuServices::StatParams& params) {
+    GameClient::GameModule::StatParams values;
+    values.reserve(params.size());
+    for (const auto& [key, value] : params)
+      values.emplace_back(key, value);
+    Screens::SendStat(eventId, values);
+  };
+  Screens::MenuServices::SetLinks(std::move(services));
+  Screens::ScreenLinks::Links screens = Screens::ScreenLinks::GetLinks();
+  screens.banner = [](bool shown) {
+    if (shown) {
+      Screens::ShowBanner();
+    } else {
+      Screens::HideBanner();
+    }
+  };
+  Screens::ScreenLinks::SetLinks(std::move(screens));
 }
 
 bool ClientStartedAfter(std::exception_ptr error) {

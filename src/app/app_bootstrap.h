@@ -39,6 +39,11 @@ GameClient::Client* StartClient(std::function<void(std::exception_ptr)> onDone);
 // end before the menu does.
 void BootThroughMenu(std::function<void(std::exception_ptr)> onStartUpEnd = {});
 
+// The home page's side of the screens reaches the services as the board's does: its videos and
+// banner go to the board host's (the advert module by default), its statistics events to the
+// game module's statistics link. Done by BootThroughMenu.
+void LinkMenuScreens();
+
 // Whether the game goes on after a start-up that ended with error: yes once the client is
 // initialised, also when a save during the start-up failed (logged); no (logged) without a
 // client or after a failed start-up.

@@ -9,11 +9,15 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/testing/menu_world.h"
 #include "client/client.h"
 #include "client/word_filter_module.h"
 #include "engine/object/handle.h"
+#include "screens/board/board_host.h"
+#include "screens/menu/menu_services.h"
 #include "screens/menu/mod_menu.h"
 
 namespace App::Testing {
@@ -97,6 +101,46 @@ TEST_F(AppBootstrapTest, TheMenuBootsToTheHomePageWhoseStartPlaysLevelOne) {
   ASSERT_NO_FATAL_FAILURE(TapStart());
   EXPECT_EQ(Manager().Level(), 1);
   EXPECT_EQ(Manager().AllMatchObjects().size(), module_->FindLevel(1)->MatchTypes.size());
+}
+
+// The home page's statistics reach the game module's link (as the phone's record will), and its
+// banner and videos go where the board's do.
+TEST_F(AppBootstrapTest, TheHomePagesStatisticsBannerAndVideosReachTheServices) {
+  std::vector<std::pair<std::string, GameClient::GameModule::StatParams>> stats;
+  std::vector<bool> banner;
+  int videos = 0;
+  Screens::BoardHost host;
+  host.showBanner = [&] { banner.push_back(true); };
+  host.hideBanner = [&] { banner.push_back(false); };
+  host.showVideo = [&](std::function<void()> onFinish) {
+    ++videos;
+    onFinish();
+  };
+  Screens::SetBoardHost(std::move(host));
+  struct Restore {
+    ~Restore() { Screens::SetBoardHost({}); }
+  } restore;
+  ASSERT_NO_FATAL_FAILURE(BootToHomePage());
+  EXPECT_FALSE(banner.empty()) << "the home page asks for its banner";
+  banner.clear();
+  GameClient::GameModule::Links links = module_->GetLinks();
+  links.sendStat = [&](std::string_view id, const GameClient::GameModule::StatParams& params) {
+    stats.emplace_back(std::string(id), params);
+  };
+  module_->SetLinks(std::move(links));
+
+  Screens::MenuServices::Stat("LevelStart", {{"level", "1"}});
+  using Params = GameClient::GameModule::StatParams;
+  EXPECT_EQ(
+      stats,
+      (std::vector<std::pair<std::string, Params>>{{"LevelStart", Params{{"level", std::string("1")}}}}));
+  bool finished = false;
+  Screens::MenuServices::ShowVideo([&] { finished = true; });
+  EXPECT_EQ(videos, 1);
+  EXPECT_TRUE(finished);
+  Screens::ScreenLinks::Banner(true);
+  Screens::ScreenLinks::Banner(false);
+  EXPECT_EQ(banner, (std::vector<bool>{true, false}));
 }
 
 TEST_F(AppBootstrapTest, AClientThatHasNotStartedLeavesTheBoardEmpty) {

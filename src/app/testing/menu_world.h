@@ -53,6 +53,7 @@
 #include "screens/board/in_level_dialogs.h"
 #include "screens/board/level_end_dialogs.h"
 #include "screens/menu/main_board.h"
+#include "screens/menu/menu_services.h"
 #include "screens/menu/mod_menu.h"
 #include "screens/rewards/daily_sign_dialog.h"
 #include "ui/stack/ui_mod.h"
@@ -103,6 +104,8 @@ class MenuWorld : public testing::Test {
   ~MenuWorld() override {
     input_.RemoveSource(script_);
     Screens::ModMenu::SetBootLinks({});
+    Screens::MenuServices::SetLinks({});
+    Screens::ScreenLinks::SetLinks({});
     GameManager::SetLinks({});
     Engine::Resources::UnloadAll();
     Engine::Application::SetResourcesFolder({});
