@@ -3,9 +3,7 @@
 #include <string>
 
 #include "app/desktop_advert_overlay.h"
-#include "app/level_flow.h"
 #include "app/scene_classes.h"
-#include "app/star_timer.h"
 #include "app/update_start.h"
 #include "client/client.h"
 #include "client/client_ui.h"
@@ -31,7 +29,11 @@
 #include "game/game_components.h"
 #include "game/game_manager.h"
 #include "game/game_module_links.h"
+#include "screens/board/board_host.h"
 #include "screens/board/board_links.h"
+#include "screens/menu/main_board.h"
+#include "screens/menu/menu_services.h"
+#include "screens/menu/mod_menu.h"
 #include "screens/screen_registration.h"
 #include "services/client_modules.h"
 #include "services/link_client.h"
@@ -112,16 +114,66 @@ GameClient::Client* StartClient(std::function<void(std::exception_ptr)> onDone) 
   return client;
 }
 
-int OnMenuLoadWithoutClient(Engine::Runtime& runtime, std::function<void()> start) {
-  return runtime.AddSceneLoadedListener([start = std::move(start)](Engine::Scene& scene) {
-    if (scene.Name() == "Menu" && GameClient::Client::Ins() == nullptr && start) start();
-  });
+void BootThroughMenu(std::function<void(std::exception_ptr)> onStartUpEnd) {
+  Screens::ModMenu::BootLinks links;
+  links.startClient = [onStartUpEnd](std::function<void(std::exception_ptr)> onDone) {
+    auto done = [onStartUpEnd, onDone = std::move(onDone)](std::exception_ptr error) {
+      ClientStartedAfter(error);
+      if (onStartUpEnd) onStartUpEnd(error);
+      if (onDone) onDone(error);
+    };
+    // A load of the scene while the client runs (it outlives scenes) keeps that client: a second
+    // one would take over the first one's modules and saves.
+    if (GameClient::Client* running = GameClient::Client::Ins(); running != nullptr && running->Inited()) {
+      done(nullptr);
+      return true;
+    }
+    return StartClient(std::move(done)) != nullptr;
+  };
+  links.showHome = [] { Screens::MainBoard::Show(); };
+  Screens::ModMenu::SetBootLinks(std::move(links));
+  LinkMenuScreens();
+}
+
+void LinkMenuScreens() {
+  Screens::MenuServices::Links services;
+  services.showVideo = [](std::function<void()> onFinish) { Screens::ShowVideo(std::move(onFinish)); };
+  services.stat = [](std::string_view eventId, const Screens::MenuServices::StatParams& params) {
+    GameClient::GameModule::StatParams values;
+    values.reserve(params.size());
+    for (const auto& [key, value] : params)
+      values.emplace_back(key, value);
+    Screens::SendStat(eventId, values);
+  };
+  Screens::MenuServices::SetLinks(std::move(services));
+  Screens::ScreenLinks::Links screens = Screens::ScreenLinks::GetLinks();
+  screens.banner = [](bool shown) {
+    if (shown) {
+      Screens::ShowBanner();
+    } else {
+      Screens::HideBanner();
+    }
+  };
+  Screens::ScreenLinks::SetLinks(std::move(screens));
+}
+
+bool ClientStartedAfter(std::exception_ptr error) {
+  GameClient::Client* client = GameClient::Client::Ins();
+  if (client == nullptr || !client->Inited()) {
+    Engine::Log::Error("[App] the client did not start ({}); no level can be played",
+                       error ? Engine::ExceptionText(error) : "no client");
+    return false;
+  }
+  // A save that failed during the start-up loses nothing the player has now; the game goes on
+  // and the next save tries again.
+  if (error)
+    Engine::Log::Warning("[App] a save during the start-up failed: {}", Engine::ExceptionText(error));
+  return true;
 }
 
 void LinkMatchGame(GameClient::GameModule& module) {
   Game::LinkGameManager(module);
-  // The board page and its dialogs; the level flow, while it runs, takes the level-end dialogs'
-  // links back.
+  // The board page and its dialogs.
   Screens::LinkBoardScreens(module);
   GameManager::Links links = GameManager::GetLinks();
   links.playSfx = [](std::string_view clipPath) { AudioManager::PlaySfx(clipPath); };
@@ -130,33 +182,6 @@ void LinkMatchGame(GameClient::GameModule& module) {
 
 void LinkNativeSide(GameClient::Client& client) {
   GameClient::Services::LinkClient(client);
-}
-
-LevelFlow* StartLevels(GameClient::Client& client) {
-  GameClient::GameModule* game = client.Game();
-  if (game == nullptr) {
-    Engine::Log::Error("[App] the client has no game module: no level starts");
-    return nullptr;
-  }
-  // Beside the client, which outlives scene changes.
-  client.GetSceneObject().AddComponent<StarTimer>()->SetModule(*game);
-  LevelFlow* flow = client.GetSceneObject().AddComponent<LevelFlow>();
-  flow->Begin(*game);
-  return flow;
-}
-
-LevelFlow* StartLevelsAfterStartUp(std::exception_ptr error) {
-  GameClient::Client* client = GameClient::Client::Ins();
-  if (client == nullptr || !client->Inited()) {
-    Engine::Log::Error("[App] the client did not start ({}); the board stays empty",
-                       error ? Engine::ExceptionText(error) : "no client");
-    return nullptr;
-  }
-  // A save that failed during the start-up loses nothing the player has now; the game goes on
-  // and the next save tries again.
-  if (error)
-    Engine::Log::Warning("[App] a save during the start-up failed: {}", Engine::ExceptionText(error));
-  return StartLevels(*client);
 }
 
 }  // namespace App

@@ -16,8 +16,6 @@ class Runtime;
 
 namespace App {
 
-class LevelFlow;
-
 // Registers every component class of every library with the engine's registry (idempotent),
 // the match game's, the sound players' and the UI's included, with the atlas loaders, and names
 // the UI's sorting layers.
@@ -34,10 +32,22 @@ void LinkClientUi();
 // be created.
 GameClient::Client* StartClient(std::function<void(std::exception_ptr)> onDone);
 
-// Until the menu's own boot module exists: start runs after every load of the scene "Menu"
-// while there is no client (the first load, and the one Client::RestartGame makes, whose client
-// is gone by then). Answers the scene-loaded listener's id.
-int OnMenuLoadWithoutClient(Engine::Runtime& runtime, std::function<void()> start);
+// The scene "Menu" boots the game at each of its loads (the first, and the one
+// Client::RestartGame makes): the menu's boot module sets the language and its texts, shows the
+// loading view, starts the client (StartClient, or the one already running) and then shows the
+// home page; the player starts a level there. onStartUpEnd, when given, hears each start-up's
+// end before the menu does.
+void BootThroughMenu(std::function<void(std::exception_ptr)> onStartUpEnd = {});
+
+// The home page's side of the screens reaches the services as the board's does: its videos and
+// banner go to the board host's (the advert module by default), its statistics events to the
+// game module's statistics link. Done by BootThroughMenu.
+void LinkMenuScreens();
+
+// Whether the game goes on after a start-up that ended with error: yes once the client is
+// initialised, also when a save during the start-up failed (logged); no (logged) without a
+// client or after a failed start-up.
+bool ClientStartedAfter(std::exception_ptr error);
 
 // The game module loads levels and runs the props through the game manager of the scene "Menu"
 // (found when called, so the scene may come later); the game manager plays its sounds on the
@@ -50,15 +60,5 @@ void LinkMatchGame(GameClient::GameModule& module);
 // "SettingVibration" is on), and the notification module clears and schedules local
 // notifications.
 void LinkNativeSide(GameClient::Client& client);
-
-// Once the client is ready: puts the stand-ins for the screens beside it (the LevelFlow, which
-// plays the levels one after another, and the StarTimer, which keeps the star count) and starts
-// the highest unlocked level. Null (logged) without a game module.
-LevelFlow* StartLevels(GameClient::Client& client);
-
-// The end of the client's start-up (its onDone): StartLevels once the client is initialised,
-// also when the start-up reports a failed save (logged); otherwise (no client, or a start-up that
-// failed) the board stays empty, logged, and the answer is null.
-LevelFlow* StartLevelsAfterStartUp(std::exception_ptr error);
 
 }  // namespace App

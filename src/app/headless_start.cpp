@@ -14,6 +14,8 @@
 #include "engine/platform/data_folder_lock.h"
 #include "engine/runtime.h"
 #include "engine/safe_invoke.h"
+#include "engine/scene/scene_file.h"
+#include "screens/menu/mod_menu.h"
 #include "services/vantor/vantor_center.h"
 
 namespace App {
@@ -43,19 +45,24 @@ int RunHeadless(const HeadlessOptions& options) {
   Engine::EngineServices services(runtime);
   RegisterComponents();
 
+  Engine::InstallSceneFileLoader(runtime);
+
+  // The menu boots the game as in a window: the client's start-up, then the home page.
   bool finished = false;
   std::exception_ptr failure;
-  GameClient::Client* client = StartClient([&](std::exception_ptr error) {
+  BootThroughMenu([&](std::exception_ptr error) {
     finished = true;
     failure = error;
   });
+  runtime.LoadScene("Menu");
+  for (int frame = 0; frame < options.maxFrames && !finished; ++frame)
+    runtime.Step(kFrameSeconds);
+
+  GameClient::Client* client = GameClient::Client::Ins();
   if (client == nullptr) {
     std::fprintf(stderr, "game: the client could not be created\n");
     return 1;
   }
-  for (int frame = 0; frame < options.maxFrames && !finished; ++frame)
-    runtime.Step(kFrameSeconds);
-
   if (!finished) {
     std::fprintf(stderr, "game: the client did not start within %d frames\n", options.maxFrames);
     return 1;
@@ -92,6 +99,7 @@ int RunHeadless(const HeadlessOptions& options) {
     return 1;
   }
   runtime.Quit();
+  Screens::ModMenu::SetBootLinks({});
   return 0;
 }
 

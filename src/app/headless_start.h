@@ -1,6 +1,7 @@
 #pragma once
-// The game started without a window: the engine's frame loop, the client and its fifteen
-// modules, as far as the client's ready line; then a save and an orderly end. For smoke tests
+// The game started without a window: the engine's frame loop and the scene "Menu", whose boot
+// starts the client and its fifteen modules and then shows the home page, as far as the client's
+// ready line; then a save and an orderly end. For smoke tests
 // and servers that check a build.
 
 #include <filesystem>

@@ -1,6 +1,7 @@
-// The game played through the screen, headless: the scene "Menu", the real levels and templates,
-// the client from its start-up and the level flow. Every tap is a press and a release at the
-// projected centre of an object the player can see.
+// The game played through the screen, headless: the scene "Menu" booted by its menu, the real
+// levels and templates, the client from its start-up, the home page, the board page and its
+// dialogs. Every tap is a press and a release at the projected centre of an object the player
+// can see.
 
 #include <gtest/gtest.h>
 
@@ -13,12 +14,12 @@
 #include <variant>
 #include <vector>
 
-#include "app/star_timer.h"
 #include "app/testing/menu_world.h"
 #include "client/level_data.h"
 #include "engine/mesh/mesh_renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/ui/text.h"
 #include "foundation/storage/player_prefs_aes.h"
 #include "game/table.h"
 #include "platform/desktop/desktop_native_side.h"
@@ -82,16 +83,14 @@ TEST_F(PlayThroughTest, WinningLevelOneRecordsItAndTheNextLevelFollows) {
   // Played in seconds of an 85-second star time.
   EXPECT_EQ(module_->GetLevelStar(1), 3);
 
-  // The won board stays a moment, then level 2 drops.
-  EXPECT_EQ(flow_->Next(), LevelFlow::Pending::NextLevel);
-  EXPECT_LE(flow_->SecondsLeft(), LevelFlow::kNextLevelDelay);
-  StepSeconds(flow_->SecondsLeft() - 0.2f);
+  // The won board stays under the win dialog until its next button drops level 2.
+  ASSERT_TRUE(StepUntil([] { return MenuTop<Screens::GameWinDialog>() != nullptr; }));
+  StepSeconds(2.0f);
   EXPECT_EQ(Manager().Level(), 1);
   EXPECT_EQ(Manager().State(), GameState::End);
-  StepSeconds(0.3f);
+  ASSERT_NO_FATAL_FAILURE(TapNextLevel());
   EXPECT_EQ(Manager().Level(), 2);
   EXPECT_EQ(module_->NowLevel(), 2);
-  ASSERT_TRUE(WaitPlaying());
   EXPECT_EQ(Manager().AllMatchObjects().size(), module_->FindLevel(2)->MatchTypes.size());
 }
 
@@ -111,7 +110,7 @@ TEST_F(PlayThroughTest, TheObjectsOfAKindShareOneMeshAndOneMaterial) {
   EXPECT_LT(looks.size(), Manager().AllMatchObjects().size());
 }
 
-TEST_F(PlayThroughTest, SevenDifferentKindsFillTheTableLoseAndTheLevelStartsAgain) {
+TEST_F(PlayThroughTest, SevenDifferentKindsFillTheTableLoseAndTheRevivalsReplayStartsTheLevelAgain) {
   StartGame();
   constexpr int kLevel = 18;  // eight kinds
   ASSERT_TRUE(PlayLevel(kLevel));
@@ -134,8 +133,12 @@ TEST_F(PlayThroughTest, SevenDifferentKindsFillTheTableLoseAndTheLevelStartsAgai
   EXPECT_TRUE(module_->IsShowProFailed()) << "the first loss offers the revival";
   EXPECT_EQ(module_->UnlockedLevel(), kLevel);
 
-  EXPECT_EQ(flow_->Next(), LevelFlow::Pending::Restart);
-  StepSeconds(LevelFlow::kRestartDelay + 0.1f);
+  ASSERT_TRUE(StepUntil([] { return MenuTop<Screens::GameFailedProDialog>() != nullptr; }));
+  Engine::SceneObject* replay =
+      MenuTop<Screens::GameFailedProDialog>()->GetSceneObject().Find("Content/ReplayBtn");
+  ASSERT_NE(replay, nullptr);
+  ASSERT_TRUE(TapUiUntil(*replay, [] { return MenuTop<Screens::GameFailedProDialog>() == nullptr; }));
+  ASSERT_TRUE(StepUntil([this] { return Manager().State() == GameState::Spawning; }));
   EXPECT_EQ(Manager().Level(), kLevel);
   EXPECT_TRUE(Manager().TableState().IsEmpty());
   ASSERT_TRUE(WaitPlaying());
@@ -218,8 +221,8 @@ TEST_F(PlayThroughTest, ATapVibratesThePhoneWhileTheVibrationSettingIsOn) {
 }
 
 // What the phone hears of a first play: the player's properties at the start, the won level with
-// its play time, the next level's start; the level flow ends each play as the level-end dialogs
-// will, and a new player gets no interstitial for it.
+// its play time, the next level's start; the win dialog's next button ends the play, and a new
+// player gets no interstitial for it.
 TEST_F(PlayThroughTest, ThePhoneHearsTheStatisticsOfAWonLevelAndTheNext) {
   using Platform::Desktop::ReportedEvent;
   const auto phone = std::make_shared<Platform::Desktop::DesktopNativeSide>();
@@ -237,7 +240,8 @@ TEST_F(PlayThroughTest, ThePhoneHearsTheStatisticsOfAWonLevelAndTheNext) {
   module_->SetLinks(std::move(links));
 
   ASSERT_TRUE(PlayToWin(40));
-  ASSERT_TRUE(StepUntil([&] { return module_->NowLevel() == 2; }));
+  ASSERT_NO_FATAL_FAILURE(TapNextLevel());
+  ASSERT_EQ(module_->NowLevel(), 2);
 
   const auto find = [&phone](const std::string& id, const std::string& key) -> const ReportedEvent* {
     for (const ReportedEvent& event : phone->ReportedEvents()) {
@@ -260,8 +264,8 @@ TEST_F(PlayThroughTest, ThePhoneHearsTheStatisticsOfAWonLevelAndTheNext) {
   EXPECT_EQ(success->values.at(0), (std::pair<std::string, Platform::NativeMapValue>{"level", 1.0}));
   EXPECT_EQ(success->values.at(1).first, "time");
   ASSERT_TRUE(std::holds_alternative<double>(success->values.at(1).second)) << "the play time is a number";
-  // No board page keeps the play time yet, so it reads 0 until one does.
-  EXPECT_GE(std::get<double>(success->values.at(1).second), 0.0);
+  // The board page kept the seconds the level was played.
+  EXPECT_GT(std::get<double>(success->values.at(1).second), 0.0);
   const ReportedEvent* start = find("Level_Start", "level");
   ASSERT_NE(start, nullptr);
   EXPECT_EQ(start->values, (Platform::NativeMap{{"level", 2.0}}));
@@ -273,17 +277,34 @@ TEST_F(PlayThroughTest, ThePhoneHearsTheStatisticsOfAWonLevelAndTheNext) {
     EXPECT_NE(call.method, "showInterAds") << "a new player gets no interstitial";
 }
 
+// A second loss, after the revival's replay, brings the lose dialog, whose restart ends the play
+// as a restart.
 TEST_F(PlayThroughTest, ALostLevelEndsItsPlayAsARestart) {
   StartGame();
   std::vector<std::string> endedOn;
   GameClient::GameModule::Links links = module_->GetLinks();
   links.levelPassInter = [&endedOn](int, const std::string& page) { endedOn.push_back(page); };
   module_->SetLinks(std::move(links));
+  const auto tap = [this](const Engine::Component& dialog, const char* path) {
+    Engine::SceneObject* button = dialog.GetSceneObject().Find(path);
+    return button != nullptr && TapUiUntil(*button, [] {
+             return MenuTop<Screens::GameFailedProDialog>() == nullptr &&
+                    MenuTop<Screens::GameLoseDialog>() == nullptr;
+           });
+  };
+
   module_->OnGameLose();
-  ASSERT_EQ(flow_->Next(), LevelFlow::Pending::Restart);
-  ASSERT_TRUE(StepUntil([&] { return !endedOn.empty(); }));
-  EXPECT_EQ(endedOn, std::vector<std::string>{"RestartLevel"});
-  EXPECT_EQ(module_->PlayNum(), 1);
+  ASSERT_TRUE(StepUntil([] { return MenuTop<Screens::GameFailedProDialog>() != nullptr; })) << "no revival";
+  ASSERT_TRUE(tap(*MenuTop<Screens::GameFailedProDialog>(), "Content/ReplayBtn"));
+  ASSERT_TRUE(WaitPlaying());
+  module_->OnGameLose();
+  ASSERT_TRUE(StepUntil([] { return MenuTop<Screens::GameLoseDialog>() != nullptr; })) << "no lose dialog";
+  ASSERT_TRUE(tap(*MenuTop<Screens::GameLoseDialog>(), "Content/Btn_Restart"));
+  ASSERT_TRUE(StepUntil([&] { return endedOn.size() == 2; }));
+  EXPECT_EQ(endedOn, (std::vector<std::string>{"RePlay", "RestartLevel"}));
+  EXPECT_EQ(module_->PlayNum(), 2);
+  EXPECT_TRUE(WaitPlaying()) << "the level starts again";
+  EXPECT_EQ(Manager().Level(), 1);
 }
 
 // The largest level of each layout: everything dropped lands on the floor, in view, above the
@@ -306,16 +327,10 @@ TEST_F(PlayThroughTest, EveryLayoutKeepsItsLargestLevelOnTheBoardAndInView) {
     EXPECT_EQ(CountIn(MatchState::Normal), static_cast<int>(level->MatchTypes.size()));
     EXPECT_EQ(OffTheBoard(), std::vector<std::string>{});
     EXPECT_FALSE(VisibleByKind().empty());
+    const std::string shown =
+        Screens::GameBoard::Ins()->GetSceneObject().GetComponentInChildren<Engine::Text>()->GetText();
+    EXPECT_NE(shown.find(std::to_string(each.level)), std::string::npos) << "the board page shows " << shown;
   }
-}
-
-TEST(StarTimerTest, StarsByTheShareOfTimeLeft) {
-  const struct {
-    float fill;
-    int stars;
-  } cases[] = {{1.0f, 3}, {0.75f, 3}, {0.74f, 2}, {0.5f, 2}, {0.49f, 1}, {0.25f, 1}, {0.24f, 0}, {-0.1f, 0}};
-  for (const auto& each : cases)
-    EXPECT_EQ(StarTimer::StarsFor(each.fill), each.stars) << each.fill;
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 
 namespace App {
 
-bool ScreenshotSchedule::NextFrame(bool boardDrawn) {
+bool ScreenshotSchedule::NextFrame(bool shown) {
   ++frame_;
-  if (picked_ != 0 || frame_ < frames_ || !boardDrawn) return false;
+  if (picked_ != 0 || frame_ < frames_ || !shown) return false;
   picked_ = frame_;
   return true;
 }

@@ -11,6 +11,7 @@
 #include "app/app_bootstrap.h"
 #include "app/desktop_advert_overlay.h"
 #include "app/screenshot_schedule.h"
+#include "client/client.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_system.h"
 #include "engine/engine_services.h"
@@ -22,19 +23,20 @@
 #include "engine/scene/scene_file.h"
 #include "engine/ui/canvas_update_system.h"
 #include "engine/window/app_loop.h"
-#include "game/game_manager.h"
 #include "platform/desktop/desktop_native_side.h"
 #include "platform/native_bridge_locator.h"
+#include "screens/menu/main_board.h"
+#include "screens/menu/mod_menu.h"
 #include "ui/focus/focus_manager.h"
 
 namespace App {
 
 namespace {
 
-// The board is drawn once its level has dropped every object.
-bool BoardDrawn() {
-  const GameManager* manager = GameManager::Ins();
-  return manager != nullptr && manager->State() != Game::GameState::Spawning;
+// The home page is on show once the client's start-up is over and the loading view has gone.
+bool HomeShown() {
+  const Screens::MainBoard* home = Screens::MainBoard::Ins();
+  return GameClient::Client::IsInited() && home != nullptr && home->GetSceneObject().ActiveInHierarchy();
 }
 
 std::optional<std::filesystem::file_time_type> WriteTime(const std::filesystem::path& file) {
@@ -74,20 +76,15 @@ int RunWindowed(const WindowedOptions& options) {
   // Before the first scene: the manager survives scene loads, and items register as they appear.
   if (options.focus) TavPlugin::Focus::FocusManager::Ins().SetEnable(true);
 
-  // The client starts in the scene "Menu", whose timer utility it keeps using, and again there
-  // after a restart; the levels start once it is ready, since the level records and the
-  // progress are its.
-  // False once the start-up has ended without starting the levels: no board will be drawn.
-  bool boardMayCome = true;
+  // The scene "Menu" boots the game, at its first load and again after a restart: the client's
+  // start-up behind the loading view, then the home page, where the player starts a level.
+  // False once a start-up has ended without a client: the home page shows without one.
+  bool homeMayCome = true;
   // A person plays here: adverts show as the desktop's stand-ins rather than by the script.
   if (auto desktop =
           std::dynamic_pointer_cast<Platform::Desktop::DesktopNativeSide>(Platform::GetNativeBridge()))
     desktop->SetAdvertPresenter(std::make_shared<DesktopAdvertOverlay>());
-  OnMenuLoadWithoutClient(runtime, [&boardMayCome] {
-    StartClient([&boardMayCome](std::exception_ptr error) {
-      boardMayCome = StartLevelsAfterStartUp(error) != nullptr;
-    });
-  });
+  BootThroughMenu([&homeMayCome](std::exception_ptr) { homeMayCome = GameClient::Client::IsInited(); });
   runtime.LoadScene("Menu");
 
   ScreenshotSchedule schedule(options.maxFrames);
@@ -96,12 +93,17 @@ int RunWindowed(const WindowedOptions& options) {
   const std::optional<std::filesystem::file_time_type> earlier =
       screenshot ? WriteTime(options.screenshot) : std::nullopt;
   if (screenshot) {
-    const auto deadline = std::chrono::steady_clock::now() + kBoardWait;
+    const auto deadline = std::chrono::steady_clock::now() + kHomeWait;
     // Late in the frame, so that the picture shows the frame's own moves.
-    runtime.AddSystem(Engine::FramePhase::LateUpdate, [&, deadline] {
-      bool due = schedule.NextFrame(BoardDrawn());
+    runtime.AddSystem(Engine::FramePhase::LateUpdate, [&, deadline, homeLogged = false]() mutable {
+      const bool shown = HomeShown();
+      if (shown && !homeLogged) {
+        homeLogged = true;
+        Engine::Log::Info("[App] the home page is shown at frame {}", schedule.Frames() + 1);
+      }
+      bool due = schedule.NextFrame(shown);
       if (!due && schedule.Frames() >= options.maxFrames &&
-          (!boardMayCome || std::chrono::steady_clock::now() > deadline)) {
+          (!homeMayCome || std::chrono::steady_clock::now() > deadline)) {
         // The board will not come: the picture shows what there is, and the run says so.
         gaveUp = due = true;
       }
@@ -111,6 +113,7 @@ int RunWindowed(const WindowedOptions& options) {
     });
   }
   loop.Run();
+  Screens::ModMenu::SetBootLinks({});
   if (!screenshot) return 0;
 
   const std::optional<std::filesystem::file_time_type> written = WriteTime(options.screenshot);
@@ -119,11 +122,11 @@ int RunWindowed(const WindowedOptions& options) {
     return 1;
   }
   if (gaveUp) {
-    if (boardMayCome) {
-      std::fprintf(stderr, "game: the board was not drawn within %lld s; %s shows frame %d without it\n",
-                   static_cast<long long>(kBoardWait.count()), options.screenshot, schedule.Frames());
+    if (homeMayCome) {
+      std::fprintf(stderr, "game: the home page did not show within %lld s; %s shows frame %d without it\n",
+                   static_cast<long long>(kHomeWait.count()), options.screenshot, schedule.Frames());
     } else {
-      std::fprintf(stderr, "game: the levels did not start; %s shows frame %d without the board\n",
+      std::fprintf(stderr, "game: the client did not start; %s shows frame %d without the home page\n",
                    options.screenshot, schedule.Frames());
     }
     return 1;

@@ -1,5 +1,5 @@
 // The game in a window on a virtual display, run as `--frames N --screenshot <png>` runs it: the
-// picture is written, and it shows the board with the level's objects, however few frames were
+// picture is written, and it shows the home page the menu boots to, however few frames were
 // asked for.
 
 #include "app/windowed_start.h"
@@ -50,7 +50,7 @@ class WindowedStartTest : public testing::TestWithParam<int> {
   Engine::Testing::TemporaryFolder pictures_{"windowed-start"};
 };
 
-TEST_P(WindowedStartTest, AScreenshotShowsTheDroppedBoard) {
+TEST_P(WindowedStartTest, AScreenshotShowsTheHomePage) {
   const std::filesystem::path picture = pictures_ / "frame.png";
   Engine::LogCapture log;
   const std::string path = picture.string();
@@ -60,7 +60,7 @@ TEST_P(WindowedStartTest, AScreenshotShowsTheDroppedBoard) {
 
   const std::optional<Engine::RgbaImage> image = Engine::ReadPng(picture);
   ASSERT_TRUE(image) << "no picture at " << path;
-  // A black or cleared frame has one colour; the board, its table and its objects have many.
+  // A black or cleared frame has one colour; the home page, its wallpaper and buttons have many.
   std::set<std::tuple<int, int, int>> colours;
   for (int y = 0; y < image->height; y += 4) {
     for (int x = 0; x < image->width; x += 4) {
@@ -70,13 +70,13 @@ TEST_P(WindowedStartTest, AScreenshotShowsTheDroppedBoard) {
   }
   EXPECT_GT(colours.size(), 50u);
 
-  // The frame written came after every object had dropped.
+  // The frame written came after the home page was shown.
   const std::vector<Engine::LogLine> lines = log.Lines();
-  const std::size_t spawned = FirstLine(lines, "生成了");
+  const std::size_t shown = FirstLine(lines, "the home page is shown");
   const std::size_t written = FirstLine(lines, "screenshot written");
-  ASSERT_LT(spawned, lines.size()) << "the level did not finish dropping";
+  ASSERT_LT(shown, lines.size()) << "the home page did not show";
   ASSERT_LT(written, lines.size());
-  EXPECT_LT(spawned, written);
+  EXPECT_LT(shown, written);
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, WindowedStartTest, testing::Values(1, 2));

@@ -1,9 +1,10 @@
 #pragma once
 // What the app's tests share: the game as the executable starts it, without a window. An engine
-// runtime with its services and a scripted pointer, the real resources folder, the scene "Menu",
-// the client from its start-up (with a fresh save folder, so progress starts at level 1) and the
-// level flow. Taps go through the screen: a visible object's centre is projected with the board
-// camera, and the pointer presses and releases there, so the event system and the physics
+// runtime with its services and a scripted pointer, the real resources folder, the scene "Menu"
+// booted by its menu, the client from its start-up (with a fresh save folder, so progress starts
+// at level 1), the home page and the board page its start button opens. Taps go through the
+// screen: a visible object's centre is projected with the board camera (a UI object's from its
+// corners), and the pointer presses and releases there, so the event system and the physics
 // raycaster decide what was hit. The random source starts from a fixed seed, so every run drops
 // the same heap; a wait runs frames until its condition holds, within a generous deadline of
 // game time.
@@ -12,17 +13,19 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/app_bootstrap.h"
-#include "app/level_flow.h"
 #include "client/client.h"
+#include "client/daily_sign_module.h"
 #include "client/game_module.h"
 #include "engine/engine_services.h"
 #include "engine/events/event_system.h"
@@ -30,6 +33,7 @@
 #include "engine/input/input_scripted.h"
 #include "engine/input/input_state.h"
 #include "engine/math/random.h"
+#include "engine/object/rect_transform.h"
 #include "engine/object/transform.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/platform_screen.h"
@@ -39,10 +43,20 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/scene_file.h"
 #include "engine/testing/temporary_folder.h"
+#include "engine/ui/button.h"
 #include "foundation/security/cipher_keys.h"
 #include "foundation/storage/cache_file.h"
 #include "game/game_manager.h"
 #include "game/match_object.h"
+#include "screens/board/board_host.h"
+#include "screens/board/game_board.h"
+#include "screens/board/in_level_dialogs.h"
+#include "screens/board/level_end_dialogs.h"
+#include "screens/menu/main_board.h"
+#include "screens/menu/menu_services.h"
+#include "screens/menu/mod_menu.h"
+#include "screens/rewards/daily_sign_dialog.h"
+#include "ui/stack/ui_mod.h"
 
 namespace App::Testing {
 
@@ -89,18 +103,118 @@ class MenuWorld : public testing::Test {
   }
   ~MenuWorld() override {
     input_.RemoveSource(script_);
+    Screens::ModMenu::SetBootLinks({});
+    Screens::MenuServices::SetLinks({});
+    Screens::ScreenLinks::SetLinks({});
     GameManager::SetLinks({});
     Engine::Resources::UnloadAll();
     Engine::Application::SetResourcesFolder({});
     Engine::Screen::Reset();
   }
 
-  // "Menu", the client's start-up and the first level, as far as Playing.
+  // The game as the executable boots it, as far as the first level Playing: the menu's boot to
+  // the home page, whose start button opens the board page.
   void StartGame() {
-    ASSERT_NO_FATAL_FAILURE(StartMenuAndClient());
-    flow_ = StartLevels(*client_);
-    ASSERT_NE(flow_, nullptr);
+    ASSERT_NO_FATAL_FAILURE(BootToHomePage());
+    ASSERT_NO_FATAL_FAILURE(TapStart());
+  }
+
+  // The menu's boot (an update check nobody answers) as far as the home page, with the day's
+  // sign-in, which opens by itself for a new player, closed by its button.
+  void BootToHomePage() {
+    BootThroughMenu();
+    Screens::ModMenu::BootLinks links = Screens::ModMenu::GetBootLinks();
+    links.checkUpdate = [](TavPlugin::Data::Json::JObjectPtr,
+                           std::shared_ptr<TavPlugin::Update::IUpdateListener>) {};
+    Screens::ModMenu::SetBootLinks(std::move(links));
+    runtime_.LoadScene("Menu");
+    ASSERT_TRUE(StepUntil([] { return GameClient::Client::IsInited() && HomePageShown(); }))
+        << "no home page";
+    client_ = GameClient::Client::Ins();
+    module_ = client_->Game();
+    ASSERT_NE(module_, nullptr);
+    const GameClient::DailySignModule* sign = client_->Sign();
+    if (sign == nullptr || !sign->IsCanSign()) return;
+    using Screens::Rewards::DailySignDialog;
+    ASSERT_TRUE(StepUntil([&] { return MenuTop<DailySignDialog>() != nullptr; })) << "no sign-in";
+    Engine::Button* close = MenuTop<DailySignDialog>()->TransClose->GetComponentInChildren<Engine::Button>();
+    ASSERT_NE(close, nullptr);
+    ASSERT_TRUE(TapUiUntil(close->GetSceneObject(), [&] { return MenuTop<DailySignDialog>() == nullptr; }));
+  }
+
+  // The home page's start button, then the level it starts as far as Playing, its guide closed.
+  void TapStart() {
+    Engine::Button* start = Screens::MainBoard::Ins()->BtnStartGame.Get();
+    ASSERT_NE(start, nullptr);
+    ASSERT_TRUE(TapUiUntil(start->GetSceneObject(), [] { return Screens::GameBoard::Ins() != nullptr; }))
+        << "the start button did not open the board page";
     ASSERT_TRUE(WaitPlaying());
+    ASSERT_NO_FATAL_FAILURE(CloseGuideDialogs());
+  }
+
+  // After a win: the win dialog's next button (a rating prompt, should one come, closed by its
+  // exit), as far as the next level Playing.
+  void TapNextLevel() {
+    ASSERT_TRUE(StepUntil([&] {
+      return MenuTop<Screens::GameWinDialog>() != nullptr || MenuTop<Screens::PraiseDialog>() != nullptr;
+    })) << "no win dialog";
+    if (Screens::PraiseDialog* praise = MenuTop<Screens::PraiseDialog>()) {
+      Engine::SceneObject* exit = praise->GetSceneObject().Find("Content/Exit");
+      ASSERT_NE(exit, nullptr);
+      ASSERT_TRUE(TapUiUntil(*exit, [&] { return MenuTop<Screens::PraiseDialog>() == nullptr; }));
+    }
+    Screens::GameWinDialog* win = MenuTop<Screens::GameWinDialog>();
+    ASSERT_NE(win, nullptr);
+    ASSERT_TRUE(TapUiUntil(win->NextButton()->GetSceneObject(),
+                           [&] { return MenuTop<Screens::GameWinDialog>() == nullptr; }));
+    ASSERT_TRUE(WaitPlaying());
+    ASSERT_NO_FATAL_FAILURE(CloseGuideDialogs());
+  }
+
+  // A guide opens on the levels that bring something new; close it as a player, by its button.
+  void CloseGuideDialogs() {
+    while (auto* guide = MenuTop<Screens::GuideDialog>()) {
+      Engine::SceneObject* close = guide->GetSceneObject().Find("Content/Btn_Close");
+      ASSERT_NE(close, nullptr);
+      ASSERT_TRUE(TapUiUntil(*close, [&] { return MenuTop<Screens::GuideDialog>() == nullptr; }));
+    }
+    ASSERT_TRUE(StepUntil([this] { return Manager().State() == Game::GameState::Playing; }));
+  }
+
+  static bool HomePageShown() {
+    const Screens::MainBoard* home = Screens::MainBoard::Ins();
+    return home != nullptr && home->GetSceneObject().ActiveInHierarchy();
+  }
+
+  // The screen component T of the menu stack's top group, if any.
+  template <typename T>
+  static T* MenuTop() {
+    const Screens::ModMenu* menu = Screens::ModMenu::Ins();
+    if (menu == nullptr || menu->Pages.empty() || menu->Pages.back().empty()) return nullptr;
+    for (const TavUI::UIItem& item : menu->Pages.back().back()->items)
+      if (Engine::SceneObject* instance = item.Instance.Get())
+        if (T* found = instance->GetComponent<T>()) return found;
+    return nullptr;
+  }
+
+  // Taps the centre of a UI object once it is shown and has come to rest (dialogs drop in), then
+  // waits for what the tap should bring.
+  bool TapUiUntil(const Engine::SceneObject& object, const std::function<bool()>& done) {
+    const auto centre = [&object] {
+      const std::array<Engine::Vector3, 4> corners = object.GetRectTransform()->GetWorldCorners();
+      return (corners[0] + corners[2]) * 0.5f;
+    };
+    std::optional<Engine::Vector3> last;
+    const bool settled = StepUntil([&] {
+      const Engine::Vector3 now = centre();
+      const bool still = last == now;
+      last = now;
+      return still && object.ActiveInHierarchy() && now.x >= 0.0f && now.y >= 0.0f && now.x < kScreenWidth &&
+             now.y < kScreenHeight;
+    });
+    if (!settled) return false;
+    script_.Tap({last->x, last->y});
+    return StepUntil(done, kTapDeadline);
   }
 
   // "Menu" and the client, as far as the end of its start-up; no level is started.
@@ -148,9 +262,16 @@ class MenuWorld : public testing::Test {
   }
 
   // A level above the unlocked one, reached through the game module as a player who got there.
+  // The board page opens again over the home page on it, as the level list opens it.
   bool PlayLevel(int level) {
     if (module_->UnlockedLevel() < level) module_->SetUnlockedLevel(level);
-    return module_->LoadLevel(level) && WaitPlaying();
+    const bool onBoardPage = Screens::GameBoard::Ins() != nullptr;
+    if (onBoardPage) Screens::BackToHomePage();
+    if (!module_->LoadLevel(level)) return false;
+    if (onBoardPage) Screens::GameBoard::Show();
+    if (!WaitPlaying()) return false;
+    CloseGuideDialogs();
+    return !testing::Test::HasFatalFailure();
   }
 
   // The screen point of an object's centre when the pointer there hits that object first.
@@ -224,7 +345,6 @@ class MenuWorld : public testing::Test {
 
   GameClient::Client* client_ = nullptr;
   GameClient::GameModule* module_ = nullptr;
-  LevelFlow* flow_ = nullptr;
 };
 
 }  // namespace App::Testing
