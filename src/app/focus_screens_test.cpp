@@ -150,6 +150,26 @@ TEST_F(FocusScreens, TheArrowsAndOkReachTheHomePageTheLevelListAndADialog) {
       << "the page's remembered item: " << FocusedName();
 }
 
+// The wallpaper panel waits below the screen until its badge opens it: only then do the arrows
+// reach its cells, and Back puts it away again.
+TEST_F(FocusScreens, TheWallpaperPanelTakesTheFocusOnlyWhileOpen) {
+  Screens::MainBoard::Show();
+  ASSERT_TRUE(StepUntil([&] { return Screens::MainBoard::Ins() != nullptr; }));
+  ASSERT_TRUE(StepUntil([&] { return FocusedName() == "Btn_StartGame"; }, 2.0f)) << FocusedName();
+  EXPECT_FALSE(Key(KeyCode::DownArrow, [&] { return FocusedName() != "Btn_StartGame"; }))
+      << "nothing on screen below the start button, yet it went to " << FocusedName();
+
+  ASSERT_TRUE(Move(KeyCode::UpArrow, "Btn_Setting")) << FocusedName();
+  ASSERT_TRUE(Move(KeyCode::DownArrow, "Btn_Level")) << FocusedName();
+  ASSERT_TRUE(Move(KeyCode::DownArrow, "Btn_Skin")) << FocusedName();
+  const Engine::SceneObject& back = Screens::MainBoard::Ins()->BtnWallPaperBack->GetSceneObject();
+  ASSERT_TRUE(Ok([&] { return back.ActiveSelf(); })) << "OK opens the panel";
+  ASSERT_TRUE(Key(KeyCode::DownArrow, [&] { return FocusedCell() >= 0; })) << FocusedName();
+  ASSERT_TRUE(Key(KeyCode::Escape, [&] { return !back.ActiveSelf(); })) << "Back closes the panel";
+  EXPECT_TRUE(StepUntil([&] { return FocusedName() == "Btn_Skin"; }, 2.0f))
+      << "the focus goes back to the badge, not " << FocusedName();
+}
+
 // The board page's controls: the arrows reach each prop and OK uses it; a locked one only says
 // when it unlocks. The board's objects still take a pointer.
 class FocusBoard : public FocusScreens {
