@@ -69,8 +69,16 @@ def label(value="", size=56, color=WHITE, key=None, margin=(30, 16), name="Label
     return node(name, stretch(margin), text(value, size, color, key=key))
 
 
+def focus(first=False, cancel=False):
+    """A keyboard's or game pad's OK clicks the focused button; Back clicks the cancel item."""
+    comps = [{"class": "FocusItem", "fields": {"FirstFocus": True}} if first else {"class": "FocusItem"}]
+    if cancel:
+        comps.append({"class": "FocusCancelItem"})
+    return comps
+
+
 def button(name, size, pos, sprite="button_green", anchor=(0.5, 0.5), children=None, on_click=None,
-           interactable=True, active=True, oid=None):
+           interactable=True, active=True, oid=None, first=False, cancel=False):
     fields = {}
     if on_click:
         fields["onClick"] = on_click
@@ -78,7 +86,7 @@ def button(name, size, pos, sprite="button_green", anchor=(0.5, 0.5), children=N
         fields["interactable"] = False
     comps = [image(sprite, sliced=sprite.startswith("button") or sprite == "panel", raycast=True),
              {"class": "Button", "fields": fields},
-             {"class": "UIButtonScale"}]
+             {"class": "UIButtonScale"}] + focus(first, cancel)
     return node(name, rect(size, pos, anchor), comps, children, active=active, oid=oid)
 
 
@@ -134,6 +142,8 @@ def dialog(name, cls, size, children, fields_of=None, extra_components=()):
     tree = node(name, stretch(), None, [content])
     comps = [{"class": cls, "id": "dialog", "fields": fields_of(tree) if fields_of else {}}]
     comps.extend(extra_components)
+    # Above the board's own root, so an open dialog owns the focus.
+    comps.append({"class": "FocusRoot", "fields": {"PriorityLevel": 10}})
     tree["components"] = comps
     return tree
 
@@ -193,7 +203,8 @@ def game_board():
         binds += [("Btn_" + prefix, "Button"), ("Txt_" + count, "Text"), ("Img_" + prefix + "LockMask", "Image"),
                   ("Btn_" + prefix + "Lock", "Button")]
     tree["components"] = [bind_list(tree, binds),
-                          {"class": "GameBoard", "fields": {"TransGiftPos": {"ref": "giftPos"}}}]
+                          {"class": "GameBoard", "fields": {"TransGiftPos": {"ref": "giftPos"}}},
+                          {"class": "FocusRoot", "fields": {"PriorityLevel": 1}}]
     return tree
 
 
@@ -215,7 +226,7 @@ def win_dialog():
             label("", 48, BROWN, key="GameWinDialog_Video", margin=(0, 0), name="Video")]),
         button("BtnLottery", (560, 130), (0, -110), "button_blue", children=[label("", 50, key="GameWinDialog_Wheel")]),
         button("Btn_Home", (260, 140), (-150, -300), "button_blue", children=[label("", 52, key="GameDialog_Home")]),
-        button("Btn_NextLevel", (260, 140), (150, -300), "button_green", children=[label("", 52, key="GameWinDialog_Next")]),
+        button("Btn_NextLevel", (260, 140), (150, -300), "button_green", first=True, children=[label("", 52, key="GameWinDialog_Next")]),
     ]
     for c in children:
         if c["name"] == "BtnReward":
@@ -232,13 +243,13 @@ def failed_pro_dialog():
     children = [
         title_bar("GameFailedProDialog_Title", "Out of space!"),
         node("Body", rect((760, 200), (0, 200)), text("", 50, BROWN, key="GameFailedProDialog_Body")),
-        button("ExtraBtn", (600, 160), (0, 0), "button_green", on_click=[call("OnExtraBtnClick")], children=[
+        button("ExtraBtn", (600, 160), (0, 0), "button_green", first=True, on_click=[call("OnExtraBtnClick")], children=[
             node("AdsIcon", rect((90, 70), (-230, 0)), [image("button_yellow", sliced=True)],
                  [label("AD", 36, BROWN, margin=(0, 0))]),
             node("Label", rect((440, 120), (50, 0)), text("", 50, WHITE, key="GameFailedProDialog_Revive"))]),
         button("ReplayBtn", (600, 140), (-0, -180), "button_yellow", on_click=[call("BtnRePlay")],
                children=[label("", 50, BROWN, key="GameDialog_Replay")]),
-        button("CloseBtn", (100, 100), (390, 390), "close", on_click=[call("BtnClose")]),
+        button("CloseBtn", (100, 100), (390, 390), "close", on_click=[call("BtnClose")], cancel=True),
     ]
     return dialog("GameFailedProDialog", "GameFailedProDialog", (900, 900), children)
 
@@ -249,7 +260,7 @@ def lose_dialog():
         node("Heart", rect((180, 160), (0, 140)), [image("heart")]),
         node("Body", rect((760, 120), (0, -20)), text("", 48, BROWN, key="GameLoseDialog_Body")),
         button("Btn_Home", (300, 140), (-170, -240), "button_blue", children=[label("", 52, key="GameDialog_Home")]),
-        button("Btn_Restart", (300, 140), (170, -240), "button_green", children=[label("", 52, key="GameDialog_Restart")]),
+        button("Btn_Restart", (300, 140), (170, -240), "button_green", first=True, children=[label("", 52, key="GameDialog_Restart")]),
     ]
     tree = dialog("GameLoseDialog", "GameLoseDialog", (900, 800), children)
     tree["components"].insert(0, bind_list(tree, [("Btn_Home", "Button"), ("Btn_Restart", "Button")]))
@@ -258,14 +269,14 @@ def lose_dialog():
 
 def praise_dialog():
     stars = [button("Star%d" % k, (130, 130), (-300 + 150 * (k - 1), 60), "star_empty",
-                    on_click=[call("OnStarBtnClick", k)]) for k in range(1, 6)]
+                    on_click=[call("OnStarBtnClick", k)], first=k == 5) for k in range(1, 6)]
     children = [
         title_bar("PraiseDialog_Title", "Enjoying the game?"),
         node("Body", rect((760, 160), (0, 220)), text("", 48, BROWN, key="PraiseDialog_Body")),
         node("Stars", rect((800, 160), (0, 0)), None, stars),
         button("OK", (400, 140), (0, -220), "button_green", on_click=[call("BtnPraise")], interactable=False,
                children=[label("", 54, key="PraiseDialog_OK")]),
-        button("Exit", (100, 100), (390, 340), "close", on_click=[call("OnExitBtnClick")]),
+        button("Exit", (100, 100), (390, 340), "close", on_click=[call("OnExitBtnClick")], cancel=True),
     ]
     for s in stars:
         s["components"][0]["fields"]["sprite"] = "UI/Icon_Star_Dark"
@@ -295,7 +306,7 @@ def pause_dialog():
     children = [
         node("TitleBar", rect((760, 130), (0, -20), (0.5, 1), pivot=(0.5, 1)), [image("button_yellow", sliced=True)],
              [node("Txt_Title", stretch((30, 10)), text("Level", 60, BROWN))]),
-        button("Btn_Close", (100, 100), (400, 530), "close"),
+        button("Btn_Close", (100, 100), (400, 530), "close", cancel=True),
         node("Switches", rect((800, 300), (0, 330)), None, off),
         button("Btn_Reward", (620, 140), (0, 80), "button_yellow", children=[
             node("Coin", rect((80, 80), (-230, 0)), [image("coin")]),
@@ -305,7 +316,7 @@ def pause_dialog():
         button("Btn_Restart", (300, 130), (-165, -230), "button_yellow",
                children=[label("", 48, BROWN, key="GameDialog_Restart")]),
         button("Btn_Home", (300, 130), (165, -230), "button_blue", children=[label("", 48, key="GameDialog_Home")]),
-        button("Btn_Back", (620, 140), (0, -390), "button_green", children=[label("", 54, key="PauseDialog_Continue")]),
+        button("Btn_Back", (620, 140), (0, -390), "button_green", first=True, children=[label("", 54, key="PauseDialog_Continue")]),
     ]
     tree = dialog("PauseDialog", "PauseDialog", (900, 1140), children)
     close = next(c for c in tree["children"][0]["children"] if c["name"] == "Btn_Close")
@@ -321,7 +332,7 @@ def pause_dialog():
 def buy_prop_dialog():
     children = [
         title_bar("BuyPropDialog_Title", "Get more"),
-        button("Cancel", (100, 100), (390, 390), "close", on_click=[call("BtnCancel")]),
+        button("Cancel", (100, 100), (390, 390), "close", on_click=[call("BtnCancel")], cancel=True),
         node("PropName", rect((700, 80), (0, 270)), text("", 54, BROWN)),
         node("PropIcon", rect((200, 200), (0, 120)), [image("prop_magic")]),
         button("Minus", (120, 120), (-220, -60), "button_blue", on_click=[call("BtnMinus")],
@@ -333,7 +344,7 @@ def buy_prop_dialog():
         node("CostLine", rect((560, 80), (0, -170)), None, [
             node("Coin", rect((70, 70), (-240, 0)), [image("coin")]),
             node("Cost", rect((470, 80), (40, 0)), text(":100/100", 48, BROWN, rich=True, align="MiddleLeft"))]),
-        button("OK", (300, 130), (-165, -320), "button_green", on_click=[call("BtnOk")],
+        button("OK", (300, 130), (-165, -320), "button_green", on_click=[call("BtnOk")], first=True,
                children=[label("", 52, key="BuyPropDialog_Buy")]),
         button("Video", (300, 130), (165, -320), "button_yellow", on_click=[call("ADs")],
                children=[label("", 46, BROWN, key="BuyPropDialog_Video")]),
@@ -347,7 +358,7 @@ def buy_prop_dialog():
 def piggy_bank_dialog():
     children = [
         title_bar("PiggyBankDialog_Title", "Piggy Bank"),
-        button("Close", (100, 100), (390, 390), "close", on_click=[call("OnCloseBtnClick")]),
+        button("Close", (100, 100), (390, 390), "close", on_click=[call("OnCloseBtnClick")], cancel=True),
         node("Pig", rect((220, 200), (0, 200)), [image("coin")]),
         node("CoinCount", rect((400, 90), (0, 60)), text("0", 64, BROWN)),
         node("Bar", rect((700, 60), (0, -40)), [
@@ -356,7 +367,7 @@ def piggy_bank_dialog():
             node("Back", stretch(), [image("panel", "#8B5A2BFF", sliced=True)]),
             node("Fill", stretch((20, 20)), [image("button_yellow", sliced=True)])]),
         node("Hint", rect((760, 110), (0, -140)), text("", 38, BROWN, key="PiggyBankDialog_Hint")),
-        button("Watch", (460, 140), (0, -300), "button_green", on_click=[call("OnBuyAdsBtnClick")], children=[
+        button("Watch", (460, 140), (0, -300), "button_green", on_click=[call("OnBuyAdsBtnClick")], first=True, children=[
             node("Label", rect((300, 100), (-50, 0)), text("", 48, WHITE, key="PiggyBankDialog_Watch")),
             node("Times", rect((120, 90), (150, 0)), text("0/15", 44, WHITE))]),
     ]
@@ -381,7 +392,7 @@ def guide_dialog():
         node("TitleBar", rect((760, 130), (0, -20), (0.5, 1), pivot=(0.5, 1)), [image("button_yellow", sliced=True)],
              [node("Txt_Title", stretch((30, 10)), text("", 52, BROWN))]),
     ] + steps + [
-        button("Btn_Close", (360, 120), (0, -425), "button_green", children=[label("", 52, key="GuideDialog_OK")]),
+        button("Btn_Close", (360, 120), (0, -425), "button_green", first=True, cancel=True, children=[label("", 52, key="GuideDialog_OK")]),
     ]
     tree = dialog("GuideDialog", "GuideDialog", (900, 1010), children, lambda t: dict(
         {"TransGuideStep%d" % i: field_ref(t, "GuideStep%d" % i) for i in range(1, 5)},

@@ -45,12 +45,26 @@ def image(name, sprite, r, raycast=False, sliced=False, color=None, active=True)
     return o
 
 
-def button(name, sprite, r, children=(), sliced=False, active=True, extra=()):
+def button(name, sprite, r, children=(), sliced=False, active=True, extra=(), first=False, cancel=False):
     o = image(name, sprite, r, raycast=True, sliced=sliced, active=active)
     o["components"].append({"class": "Button"})
     o["components"].extend(extra)
+    o["components"].extend(focus(first, cancel))
     o["children"] = list(children)
     return o
+
+
+def focus(first=False, cancel=False):
+    """A keyboard's or game pad's OK clicks the focused button; Back clicks the cancel item."""
+    comps = [{"class": "FocusItem", "fields": {"FirstFocus": True}} if first else {"class": "FocusItem"}]
+    if cancel:
+        comps.append({"class": "FocusCancelItem"})
+    return comps
+
+
+def focus_root(level):
+    # A page lies under every dialog (10 and up); the level list outranks the home page while both are up.
+    return {"class": "FocusRoot", "fields": {"PriorityLevel": level}}
 
 
 def icon_button(name, sprite, label, key, pos, badge="#FFFFFF"):
@@ -90,7 +104,8 @@ def main_board():
                                      "goSelect": {"path": "Trans_WallPaper/Scroller_PaperPanel/PaperCell/Select"},
                                      "goVIP": {"path": "Trans_WallPaper/Scroller_PaperPanel/PaperCell/VIP"},
                                      "imgWallPaper": {"path": "Trans_WallPaper/Scroller_PaperPanel/PaperCell/Thumb",
-                                                      "component": "Image"}}}],
+                                                      "component": "Image"}}},
+                                 {"class": "FocusLumoItem"}],
                   "children": [image("Thumb", "WallPaper/WallPaper_1_Small", rect((170, 350), (0, 0))),
                                image("Select", None, rect((200, 380), (0, 0)), color=[0.36, 0.8, 0.31, 0.35]),
                                image("Lock", "UI/lock", rect((110, 110), (0, 0))),
@@ -111,7 +126,7 @@ def main_board():
                                                               "pivot": [0, 0.5], "sizeDelta": [10, 0]}}]},
                       paper_cell]},
                  text("Title", "Wallpapers", 52, "#7A4A2A", rect((600, 70), (0, 235)), key="MainBoard_WallPaper_Title"),
-                 button("Btn_WallPaperBack", "UI/close", rect((110, 110), (490, 230)))]}
+                 button("Btn_WallPaperBack", "UI/close", rect((110, 110), (490, 230)), cancel=True)]}
     children = [
         {"name": "RImg_BackGround", "rect": STRETCH,
          "components": [{"class": "RawImage", "fields": {"raycastTarget": False}}]},
@@ -128,7 +143,7 @@ def main_board():
         button("Btn_RemoveAD", "UI/star_filled", rect((120, 120), (0, 860)), active=False),
         button("Btn_Setting", "UI/button_blue", rect((150, 150), (440, 860)), sliced=True,
                children=[image("Icon", "UI/settings", rect((100, 100), (0, 6)))]),
-        button("Btn_StartGame", "UI/button_green", rect((620, 200), (0, -560)), sliced=True,
+        button("Btn_StartGame", "UI/button_green", rect((620, 200), (0, -560)), sliced=True, first=True,
                children=[text("Label", "Play", 96, "#FFFFFF", rect((540, 150), (0, 8)), key="MainBoard_Start",
                               outline="#2F7A28")]),
         icon_button("Btn_Sign", "UI/heart", "Sign in", "MainBoard_Sign", (-400, 150)),
@@ -149,7 +164,7 @@ def main_board():
              ("Btn_Level", "Button"), ("Btn_Skin", "Button"), ("Btn_Shop", "Button"), ("Btn_Gift", "Button"),
              ("Trans_WallPaper/Btn_WallPaperBack", "Button"), ("Trans_WallPaper/Scroller_PaperPanel", "SimpleScroller")]
     write("MainBoard", {"name": "MainBoard", "rect": STRETCH,
-                        "components": [binds(bound), {"class": "MainBoard"},
+                        "components": [binds(bound), {"class": "MainBoard"}, focus_root(1),
                                        {"class": "MainBGManager", "fields": {
                                            "flower": {"path": "Flower", "component": "Image"},
                                            "word": {"path": "Word", "component": "Image"},
@@ -165,7 +180,8 @@ def level_board():
                                "TxtLevel": {"path": "Scroller_Level/LevelCell/Number", "component": "Text"},
                                "GoUnlocked": {"path": "Scroller_Level/LevelCell/Locked"},
                                "GoPass": {"path": "Scroller_Level/LevelCell/Passed"},
-                               "GoNow": {"path": "Scroller_Level/LevelCell/Now"}}}],
+                               "GoNow": {"path": "Scroller_Level/LevelCell/Now"}}},
+                           {"class": "FocusLumoItem", "fields": {"FirstFocus": True}}],
             "children": [image("Now", "UI/button_green", rect((220, 220), (0, 0)), sliced=True),
                          text("Number", "1", 80, "#FFFFFF", rect((200, 120), (0, 14)), outline="#B9661A"),
                          image("Passed", "UI/star_filled", rect((70, 70), (0, -70))),
@@ -176,7 +192,7 @@ def level_board():
     children = [
         image("Back", None, STRETCH, raycast=True, color="#BFE8FF"),
         {"name": "Top", "rect": rect((1125, 200), (0, 830)),
-         "children": [button("Btn_Back", "UI/button_blue", rect((150, 150), (-440, 0)), sliced=True,
+         "children": [button("Btn_Back", "UI/button_blue", rect((150, 150), (-440, 0)), sliced=True, cancel=True,
                              children=[text("Arrow", "<", 90, "#FFFFFF", rect((120, 120), (-4, 8)))]),
                       {"name": "Banner", "rect": rect((560, 150), (0, 0)),
                        "components": [{"class": "Image", "fields": {"sprite": "UI/button_yellow", "type": "Sliced"}}],
@@ -199,7 +215,8 @@ def level_board():
                       image("Rect_Block", "UI/star_filled", rect((80, 80), (-370, 0)))]}]
     bound = [("Scroller_Level", "SimpleScroller"), ("Top/Btn_Back", "Button"), ("Top/Btn_Setting", "Button")]
     write("LevelBoard", {"name": "LevelBoard", "rect": STRETCH,
-                         "components": [binds(bound), {"class": "LevelBoard"}], "children": children})
+                         "components": [binds(bound), {"class": "LevelBoard"}, focus_root(2)],
+                         "children": children})
 
 
 def wallpaper_dialog():
@@ -212,14 +229,15 @@ def wallpaper_dialog():
                                       key="WallpaperDialog_Title", outline="#B9661A")]},
                    text("Ask", "Buy this wallpaper?", 56, "#7A4A2A", rect((720, 160), (0, 110)),
                         key="WallpaperDialog_Ask"),
-                   button("Btn_Buy", "UI/button_green", rect((520, 160), (0, -170)), sliced=True, children=[
+                   button("Btn_Buy", "UI/button_green", rect((520, 160), (0, -170)), sliced=True, first=True, children=[
                        image("Coin", "UI/coin", rect((96, 96), (-150, 6))),
                        text("Txt_Coin", "500", 72, "#FFFFFF", rect((280, 120), (50, 6)), outline="#2F7A28")]),
-                   button("Btn_Close", "UI/close", rect((130, 130), (410, 360)))]}
+                   button("Btn_Close", "UI/close", rect((130, 130), (410, 360)), cancel=True)]}
     bound = [("Content/Banner/Txt_Title", "Text"), ("Content/Btn_Buy", "Button"), ("Content/Btn_Buy/Txt_Coin", "Text"),
              ("Content/Btn_Close", "Button")]
     write("WallpaperDialog", {"name": "WallpaperDialog", "rect": STRETCH,
-                              "components": [binds(bound), {"class": "WallpaperDialog"}], "children": [content]})
+                              "components": [binds(bound), {"class": "WallpaperDialog"}, focus_root(10)],
+                              "children": [content]})
 
 
 if __name__ == "__main__":

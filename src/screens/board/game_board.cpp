@@ -275,6 +275,12 @@ void GameBoard::OpenGuideDialog() {
 
 void GameBoard::OnPropClick(PropSlot slot) {
   Prop& prop = props_[static_cast<std::size_t>(slot)];
+  // A pointer meets the lock first, but a keyboard's OK reaches the prop under it: a locked prop
+  // answers as its lock does.
+  if (prop.lockMask != nullptr && prop.lockMask->GetSceneObject().ActiveInHierarchy()) {
+    OnLockClick(slot);
+    return;
+  }
   const int have = BagAmount(prop.item);
   if (have < 1) {
     BuyPropDialog::Show(prop.item);

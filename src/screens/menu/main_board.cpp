@@ -17,6 +17,8 @@
 #include "screens/menu/setting_dialog.h"
 #include "screens/menu/wallpaper.h"
 #include "ui/binding/component_auto_bind_tool.h"
+#include "ui/focus/focus_item.h"
+#include "ui/focus/focus_manager.h"
 
 namespace Screens {
 namespace {
@@ -102,6 +104,7 @@ void MainBoard::OnUIShow(const TavUI::UIArgs& args) {
     for (GameClient::WallPaperInfo* info : client->WallPaper()->GetWallPaperList())
       papers_->emplace_back(info);
   if (Lumo::SimpleScroller* scroller = ScrollerPaperPanel.Get()) scroller->SetDatas(papers_);
+  OfferPanelToFocus(false);
   // After a restart the chosen wallpaper shows at once, not only after the next choice.
   ApplyWallpaperInUse(RImgBackGround.Get());
 }
@@ -158,11 +161,32 @@ void MainBoard::SlidePanel(Engine::Vector3 to) {
 void MainBoard::OpenWallPaperPanel() {
   if (Engine::SceneObject* target = TransWallPaperPos.Get()) SlidePanel(target->GetTransform().Position());
   if (Engine::Button* back = BtnWallPaperBack.Get()) back->GetSceneObject().SetActive(true);
+  OfferPanelToFocus(true);
 }
 
 void MainBoard::CloseWallPaperPanel() {
   SlidePanel(initPaperPos);
   if (Engine::Button* back = BtnWallPaperBack.Get()) back->GetSceneObject().SetActive(false);
+  OfferPanelToFocus(false);
+}
+
+void MainBoard::OfferPanelToFocus(bool open) {
+  Engine::SceneObject* panel = TransWallPaper.Get();
+  if (panel == nullptr) return;
+  // The cell template too, so that cells the list makes later start the same way.
+  for (TavPlugin::Focus::FocusItem* item : panel->GetComponentsInChildren<TavPlugin::Focus::FocusItem>(true))
+    item->SetIsActive(open);
+  // A focus left on a cell that is sliding away goes back to the badge that opened the panel.
+  TavPlugin::Focus::FocusManager* focus = TavPlugin::Focus::FocusManager::Existing();
+  if (open || focus == nullptr || !focus->Enable()) return;
+  const TavPlugin::Focus::FocusItem* current = focus->CurrentFocusItem();
+  bool onPanel = false;
+  for (const Engine::SceneObject* object = current != nullptr ? &current->GetSceneObject() : nullptr;
+       object != nullptr && !onPanel; object = object->Parent())
+    onPanel = object == panel;
+  if (!onPanel) return;
+  if (Engine::Button* skin = BtnSkin.Get())
+    if (auto* badge = skin->GetSceneObject().GetComponent<TavPlugin::Focus::FocusItem>()) focus->Focus(badge);
 }
 
 }  // namespace Screens

@@ -69,6 +69,9 @@ class MainBoard final : public TavUI::SingleUiBehaviour<MainBoard> {
 
  private:
   void SlidePanel(Engine::Vector3 to);
+  // The wallpaper panel waits off screen while closed; its cells are offered to the focus only
+  // while it is open.
+  void OfferPanelToFocus(bool open);
 
   static inline TavUI::UIGroup* group_ = nullptr;
   GameClient::ListenerId wallpaperListener_ = 0;

@@ -63,16 +63,16 @@ void SimpleScroller::FillCell(Engine::GridCellHolder& holder) {
     root->SetActive(false);
     return;
   }
-  ISimpleCellView* view = nullptr;
+  // A cell may carry more than one view (its content and a focus item that must know the cell's
+  // index): each of them hears of the item.
+  bool viewed = false;
   for (Engine::Component* component : root->GetComponents<Engine::Component>()) {
-    view = dynamic_cast<ISimpleCellView*>(component);
-    if (view != nullptr) break;
+    if (auto* view = dynamic_cast<ISimpleCellView*>(component)) {
+      view->UpdateCell(holder, (*data_)[static_cast<size_t>(index)]);
+      viewed = true;
+    }
   }
-  if (view == nullptr) {
-    Engine::Log::Error("[UI] Grid list '{}': cell '{}' has no cell view", Name(), root->Name());
-    return;
-  }
-  view->UpdateCell(holder, (*data_)[static_cast<size_t>(index)]);
+  if (!viewed) Engine::Log::Error("[UI] Grid list '{}': cell '{}' has no cell view", Name(), root->Name());
 }
 
 }  // namespace Lumo

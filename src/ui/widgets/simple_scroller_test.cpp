@@ -27,6 +27,18 @@ class NoteCell final : public Lumo::SimpleCellView {
   std::string text;
 };
 
+// A second view on the same cell, as a focus item of a grid cell is: it only wants the index.
+class IndexCell final : public Engine::Behaviour, public Lumo::ISimpleCellView {
+  ENGINE_COMPONENT(IndexCell)
+
+ public:
+  static void Describe(Engine::ComponentDescriptor<IndexCell>& /*d*/) {}
+  void UpdateCell(Engine::GridCellHolder& holder, const std::any& /*data*/) override {
+    index = holder.ItemIndex();
+  }
+  int index = -1;
+};
+
 namespace Lumo {
 namespace {
 
@@ -38,6 +50,7 @@ class SimpleScrollerTest : public ::testing::Test {
   void SetUp() override {
     TavUI::RegisterUiWidgetComponents();
     Engine::ComponentRegistry::Global().Register<NoteCell>();
+    Engine::ComponentRegistry::Global().Register<IndexCell>();
   }
   SimpleScroller* Make(bool withViewport) {
     list = scene.AddRect("List", {0, 0, 200, 300});
@@ -158,6 +171,19 @@ TEST_F(SimpleScrollerTest, TheDemoControllerBindsItsColoursAndCellsShowTheirNumb
   auto* shown = scroller->CellFor(4)->Root()->GetComponent<MyCell>();
   EXPECT_EQ(shown->titleText.Get()->GetText(), " Item 4");
   EXPECT_EQ(shown->backgroundImage.Get()->GetColor(), std::any_cast<Engine::Color>((*scroller->Data())[4]));
+}
+
+TEST_F(SimpleScrollerTest, EveryViewOfACellHearsItsItem) {
+  SimpleScroller* scroller = Make(true);
+  list->SetActive(false);
+  cellTemplate->AddComponent<IndexCell>();
+  list->SetActive(true);
+  scroller->SetDatas(Items(20));
+  for (int index : {0, 3, 5}) {
+    SceneObject* root = scroller->CellFor(index)->Root();
+    EXPECT_EQ(root->GetComponent<NoteCell>()->text, "item " + std::to_string(index));
+    EXPECT_EQ(root->GetComponent<IndexCell>()->index, index) << "the later view heard too";
+  }
 }
 
 }  // namespace
