@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -101,6 +104,18 @@ class RedeemCodeDialogTest : public MenuWorld {
     }
     return nullptr;
   }
+  // Every file of the save folder with its bytes: what a grant may change.
+  static std::map<std::string, std::string> SavedFiles() {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(SaveFolder())) {
+      if (!entry.is_regular_file()) continue;
+      std::ifstream in(entry.path(), std::ios::binary);
+      std::ostringstream bytes;
+      bytes << in.rdbuf();
+      files[entry.path().string()] = bytes.str();
+    }
+    return files;
+  }
   static std::string ToastText() {
     const TavUI::CommonTip* tip = TavUI::CommonTip::Ins();
     return tip != nullptr && tip->content.Get() != nullptr ? tip->content->GetText() : std::string();
@@ -158,6 +173,7 @@ TEST_F(RedeemCodeDialogTest, AnswersGrantOnlyWhenWellFormedAndCloseOnlyWhenSomet
     ASSERT_NE(dialog, nullptr);
     const int before = Screens::CurrentCoins();
     const int sent = Requests();
+    const std::map<std::string, std::string> saved = SavedFiles();
     ASSERT_TRUE(Redeem(*dialog, "CODE"));
     ASSERT_TRUE(WaitAnswered(sent + 1));
     if (c.closes) {
@@ -165,6 +181,7 @@ TEST_F(RedeemCodeDialogTest, AnswersGrantOnlyWhenWellFormedAndCloseOnlyWhenSomet
     } else {
       StepSeconds(0.5f);
       EXPECT_EQ(OpenDialog(), dialog) << "the dialog stays for another try";
+      EXPECT_TRUE(SavedFiles() == saved) << "nothing granted, nothing saved";
     }
     EXPECT_EQ(Screens::CurrentCoins(), before + c.gained);
     if (*c.toast != '\0') {

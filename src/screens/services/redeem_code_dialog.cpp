@@ -30,8 +30,11 @@ void Grant(const RedeemGrant& grant) {
     Engine::Log::Error("[RedeemCodeDialog] redeemed coins have no bag to go to");
     return;
   }
+  // One write for the whole answer: the coins and the client's state go out together.
+  GameClient::BagModule::Batch batch(*bag);
+  batch.SaveEvenIfUnchanged();
   if (const int coins = CoinsToAdd(grant.coins); coins > 0) bag->AddCoin(coins, false);
-  client->Save();
+  if (!batch.Commit()) Engine::Log::Error("[RedeemCodeDialog] the redeemed coins could not be saved");
 }
 
 }  // namespace
