@@ -1,18 +1,30 @@
 // The online services' dialogs as the window draws them over the home page, in Chinese and in
-// English: services-redeem-code-<lang>.png (empty and typed) and services-qr-code-<lang>.png in
-// render-output/ (and in SCREENS_PNG_DIR).
+// English: services-redeem-code-<lang>.png (empty and typed), services-qr-code-<lang>.png and
+// services-house-advert-<lang>.png in render-output/ (and in SCREENS_PNG_DIR).
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
+#include <thread>
 
 #include "app/testing/screen_shot_world.h"
 #include "engine/log.h"
+#include "engine/mesh/texture_2d.h"
+#include "engine/testing/temporary_folder.h"
+#include "engine/ui/png_texture.h"
 #include "engine/ui/text.h"
 #include "screens/menu/main_board.h"
 #include "screens/menu/mod_menu.h"
 #include "screens/services/qr_code_dialog.h"
 #include "screens/services/redeem_code_dialog.h"
+#include "screens/services/ruvo_ad_dialog.h"
+#include "services/ads/house_advert_host.h"
+#include "services/ads/ruvo_ad_info.h"
+#include "services/testing/stand_in.h"
 
 namespace App::Testing {
 namespace {
@@ -99,6 +111,59 @@ TEST_F(ServiceDialogsShotTest, TheQRCodeDialogIsBlackOnWhiteInBothLanguages) {
     EXPECT_GT(black, 0);
     EXPECT_GT(white, 0);
     EXPECT_LT(other, (black + white) / 10) << "the symbol is drawn in other colours";
+    menu->Back(true);
+    runtime_.Step(kFrame);
+  }
+}
+
+TEST_F(ServiceDialogsShotTest, TheHouseAdvertWithItsPictureAndCodeInBothLanguages) {
+  ASSERT_NO_FATAL_FAILURE(StartMenuAndClient());
+  const Engine::Testing::TemporaryFolder serverRoot("publisher_root");
+  const Engine::Testing::TemporaryFolder data("advert_data");
+  std::filesystem::create_directories(serverRoot.Path() / "pic");
+  // A sky-to-grass picture stands in for the publisher's artwork.
+  Engine::Texture2D picture(320, 200, {0, 0, 0, 255});
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 320; ++x)
+      picture.SetPixel(x, y,
+                       y < 70 ? Engine::Color32{90, 180, 70, 255}
+                              : Engine::Color32{static_cast<std::uint8_t>(120 + x / 8), 190, 240, 255});
+  std::ofstream(serverRoot.Path() / "pic" / "1.png", std::ios::binary) << Engine::PngTexture::Encode(picture);
+  GameClient::Services::Testing::StandIn server(GameClient::Services::Testing::StandIn::Options{
+      .program = GameClient::Services::Testing::StandIn::PublisherProgram(),
+      .script = {},
+      .root = serverRoot.Path()});
+  ASSERT_TRUE(server.Start()) << server.Problem();
+  auto host = std::make_shared<GameClient::Services::HouseAdvertHost>();
+  host->persistentDir = data.Path();
+  Screens::ModMenu* menu = Screens::ModMenu::Ins();
+  for (const ShotLanguage& language : ShotLanguages()) {
+    SCOPED_TRACE(language.suffix);
+    ShowHome(language);
+    auto record = TavPlugin::Data::Json::MakeToken<TavPlugin::Data::Json::JObject>();
+    record->Set("id", 1);
+    record->Set("type", 1);
+    record->Set("url", "https://example.com/app?from=tv");
+    record->Set("img", server.BaseUrl() + "/pic/1.png");
+    std::string problem;
+    const std::shared_ptr<GameClient::Services::RuvoAdInfo> ad =
+        GameClient::Services::RuvoAdInfo::FromJson(record, host, problem);
+    ASSERT_NE(ad, nullptr) << problem;
+    ASSERT_TRUE(Screens::RuvoAdDialog::Open(ad, {}));
+    runtime_.Step(kFrame);
+    const Engine::SceneObject* root = menu->Pages.back().back()->items.back().Instance.Get();
+    ASSERT_NE(root, nullptr);
+    const auto* dialog = root->GetComponent<Screens::RuvoAdDialog>();
+    ASSERT_NE(dialog, nullptr);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (dialog->QRCode->GetTexture() == nullptr && std::chrono::steady_clock::now() < end) {
+      runtime_.Step(kFrame);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_NE(dialog->QRCode->GetTexture(), nullptr);
+    // Past the back button's delay, so the picture shows it.
+    StepSeconds(3.5f);
+    ASSERT_TRUE(Save(std::string("services-house-advert-") + language.suffix + ".png", Draw()));
     menu->Back(true);
     runtime_.Step(kFrame);
   }
