@@ -23,6 +23,7 @@
 #include "screens/menu/mod_menu.h"
 #include "services/ads/house_advert_host.h"
 #include "services/ads/ruvo_ad_info.h"
+#include "services/service_addresses.h"
 #include "services/testing/stand_in.h"
 #include "ui/tip/common_tip.h"
 
@@ -69,11 +70,15 @@ class RuvoAdDialogTest : public MenuWorld {
     std::ofstream(serverRoot_.Path() / "pic" / "1.png", std::ios::binary)
         << Engine::PngTexture::Encode(Engine::Texture2D(6, 4, {10, 200, 30, 255}));
     ASSERT_TRUE(server_.Start()) << server_.Problem();
+    Services::ServiceAddresses::SetForTests(Services::Service::HouseAdverts, server_.BaseUrl());
     host_->appId = [] { return "app-7"; };
     host_->deviceId = [] { return "device-7"; };
     host_->persistentDir = data_.Path();
   }
-  void TearDown() override { Engine::Time::SetTimeScale(1.0f); }
+  void TearDown() override {
+    Engine::Time::SetTimeScale(1.0f);
+    Services::ServiceAddresses::ResetForTests();
+  }
 
   std::shared_ptr<RuvoAdInfo> Ad(int type, bool rewarded) {
     auto record = Json::MakeToken<Json::JObject>();
@@ -166,6 +171,33 @@ TEST_F(RuvoAdDialogTest, ARewardedAdvertIsNotClaimedAgain) {
   EXPECT_EQ(tip->content->GetText(), "奖励已经领取过啦");
   EXPECT_EQ(Requests("/api/Adv/get_adv_reward"), before);
   EXPECT_EQ(OpenDialog(), dialog);
+}
+
+TEST_F(RuvoAdDialogTest, APaidClaimClosesARefusedOneStaysAndADoubleTapAsksOnce) {
+  constexpr const char* kClaim = "/api/Adv/get_adv_reward";
+  // The stand-in pays once per device and advert: the first claim is paid, the next refused.
+  for (const bool paid : {true, false}) {
+    SCOPED_TRACE(paid);
+    std::vector<bool> answers;
+    ASSERT_TRUE(RuvoAdDialog::Open(Ad(2, false), [&](bool rewarded) { answers.push_back(rewarded); }));
+    runtime_.Step(kFrame);
+    RuvoAdDialog* dialog = OpenDialog();
+    ASSERT_NE(dialog, nullptr);
+    const int before = Requests(kClaim);
+    dialog->GetReward();
+    dialog->GetReward();
+    ASSERT_TRUE(WaitFor([&] { return !answers.empty(); }));
+    StepSeconds(0.5f);
+    EXPECT_EQ(Requests(kClaim), before + 1) << "the second tap came while the first was in flight";
+    EXPECT_EQ(answers, std::vector<bool>{paid});
+    if (paid) {
+      EXPECT_EQ(OpenDialog(), nullptr);
+    } else {
+      EXPECT_EQ(OpenDialog(), dialog) << "a refused claim leaves the dialog open";
+      Screens::ModMenu::Ins()->Back(true);
+      runtime_.Step(kFrame);
+    }
+  }
 }
 
 TEST_F(RuvoAdDialogTest, APictureAfterTheCloseTouchesNothing) {
