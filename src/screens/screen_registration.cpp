@@ -6,6 +6,7 @@ void RegisterScreens(Engine::ComponentRegistry& registry) {
   RegisterMenuScreens(registry);
   RegisterBoardScreens(registry);
   RegisterRewardScreens(registry);
+  RegisterServiceScreens(registry);
 }
 
 }  // namespace Screens

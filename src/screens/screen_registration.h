@@ -1,7 +1,8 @@
 #pragma once
 // Makes every screen and dialog class nameable in the templates under "UI/": the menu side (boot,
 // home page, level list, coins, wallpapers, settings), the board side (the in-game page, the
-// level-end and in-level dialogs) and the rewards (sign-in, lucky wheel).
+// level-end and in-level dialogs), the rewards (sign-in, lucky wheel) and the online services'
+// dialogs (redeem code).
 
 #include "engine/object/component_registry.h"
 
@@ -13,5 +14,6 @@ void RegisterScreens(Engine::ComponentRegistry& registry);
 void RegisterMenuScreens(Engine::ComponentRegistry& registry);
 void RegisterBoardScreens(Engine::ComponentRegistry& registry);
 void RegisterRewardScreens(Engine::ComponentRegistry& registry);
+void RegisterServiceScreens(Engine::ComponentRegistry& registry);
 
 }  // namespace Screens

@@ -77,6 +77,7 @@ int main(int argc, char** argv) {
   TestServers::RegisterFileRoutes(router, context);
   TestServers::RegisterUpdateRoutes(router, context);
   TestServers::RegisterOrderRoutes(router, context);
+  TestServers::RegisterRedeemRoutes(router, context);
 
   TestServers::HttpServer server(router, behaviours, state);
   if (!server.Start(static_cast<std::uint16_t>(port))) return 1;

@@ -37,5 +37,6 @@ void RegisterServiceRoutes(Router& router, RouteContext& context);
 void RegisterFileRoutes(Router& router, RouteContext& context);
 void RegisterUpdateRoutes(Router& router, RouteContext& context);
 void RegisterOrderRoutes(Router& router, RouteContext& context);
+void RegisterRedeemRoutes(Router& router, RouteContext& context);
 
 }  // namespace TestServers

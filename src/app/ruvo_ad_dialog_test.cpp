@@ -1,0 +1,233 @@
+// The house-advert dialog on the real templates, its picture from the publisher stand-in: the
+// QR code it shows reads back as the advert's link, the back button waits on unscaled time, a
+// rewarded advert is not claimed again, and a picture after the close touches nothing.
+
+#include "screens/services/ruvo_ad_dialog.h"
+
+#include <gtest/gtest.h>
+#include <zbar.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/testing/menu_world.h"
+#include "engine/mesh/texture_2d.h"
+#include "engine/testing/temporary_folder.h"
+#include "engine/time/time.h"
+#include "engine/ui/png_texture.h"
+#include "screens/menu/mod_menu.h"
+#include "services/ads/house_advert_host.h"
+#include "services/ads/ruvo_ad_info.h"
+#include "services/service_addresses.h"
+#include "services/testing/stand_in.h"
+#include "ui/tip/common_tip.h"
+
+namespace App::Testing {
+namespace {
+
+using GameClient::Services::RuvoAdInfo;
+using Screens::RuvoAdDialog;
+namespace Json = TavPlugin::Data::Json;
+namespace Services = GameClient::Services;
+
+// The texts of every QR symbol zbar finds in the texture, read as a camera would (rows from the
+// top of the picture as shown).
+std::vector<std::string> Scan(const Engine::Texture2D& texture) {
+  std::vector<unsigned char> grey;
+  for (int row = texture.Height() - 1; row >= 0; --row)
+    for (int x = 0; x < texture.Width(); ++x) {
+      const Engine::Color32 c = texture.GetPixel(x, row);
+      grey.push_back(static_cast<unsigned char>((c.r * 299 + c.g * 587 + c.b * 114) / 1000));
+    }
+  zbar::zbar_image_scanner_t* scanner = zbar::zbar_image_scanner_create();
+  zbar::zbar_image_scanner_set_config(scanner, zbar::ZBAR_NONE, zbar::ZBAR_CFG_ENABLE, 0);
+  zbar::zbar_image_scanner_set_config(scanner, zbar::ZBAR_QRCODE, zbar::ZBAR_CFG_ENABLE, 1);
+  zbar::zbar_image_t* image = zbar::zbar_image_create();
+  zbar::zbar_image_set_format(image, zbar_fourcc('Y', '8', '0', '0'));
+  zbar::zbar_image_set_size(image, static_cast<unsigned>(texture.Width()),
+                            static_cast<unsigned>(texture.Height()));
+  zbar::zbar_image_set_data(image, grey.data(), grey.size(), nullptr);
+  std::vector<std::string> texts;
+  if (zbar::zbar_scan_image(scanner, image) > 0)
+    for (const zbar::zbar_symbol_t* symbol = zbar::zbar_image_first_symbol(image); symbol != nullptr;
+         symbol = zbar::zbar_symbol_next(symbol))
+      texts.emplace_back(zbar::zbar_symbol_get_data(symbol), zbar::zbar_symbol_get_data_length(symbol));
+  zbar::zbar_image_destroy(image);
+  zbar::zbar_image_scanner_destroy(scanner);
+  return texts;
+}
+
+class RuvoAdDialogTest : public MenuWorld {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(StartMenuAndClient());
+    std::filesystem::create_directories(serverRoot_.Path() / "pic");
+    std::ofstream(serverRoot_.Path() / "pic" / "1.png", std::ios::binary)
+        << Engine::PngTexture::Encode(Engine::Texture2D(6, 4, {10, 200, 30, 255}));
+    ASSERT_TRUE(server_.Start()) << server_.Problem();
+    Services::ServiceAddresses::SetForTests(Services::Service::HouseAdverts, server_.BaseUrl());
+    host_->appId = [] { return "app-7"; };
+    host_->deviceId = [] { return "device-7"; };
+    host_->persistentDir = data_.Path();
+  }
+  void TearDown() override {
+    Engine::Time::SetTimeScale(1.0f);
+    Services::ServiceAddresses::ResetForTests();
+  }
+
+  std::shared_ptr<RuvoAdInfo> Ad(int type, bool rewarded) {
+    auto record = Json::MakeToken<Json::JObject>();
+    record->Set("id", 1);
+    record->Set("type", type);
+    record->Set("url", kLink);
+    record->Set("img", server_.BaseUrl() + "/pic/1.png");
+    record->Set("rewarded", rewarded);
+    std::string problem;
+    std::shared_ptr<RuvoAdInfo> ad = RuvoAdInfo::FromJson(record, host_, problem);
+    EXPECT_NE(ad, nullptr) << problem;
+    return ad;
+  }
+  static RuvoAdDialog* OpenDialog() {
+    Screens::ModMenu* menu = Screens::ModMenu::Ins();
+    if (menu == nullptr || menu->Pages.empty() || menu->Pages.back().empty()) return nullptr;
+    for (const TavUI::UIItem& item : menu->Pages.back().back()->items)
+      if (Engine::SceneObject* instance = item.Instance.Get())
+        if (auto* dialog = instance->GetComponent<RuvoAdDialog>()) return dialog;
+    return nullptr;
+  }
+  bool WaitFor(const std::function<bool()>& done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      runtime_.Step(kFrame);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+  }
+  int Requests(std::string_view path) {
+    int count = 0;
+    const Json::JArrayPtr log = server_.Log();
+    for (int i = 0; log && i < log->Count(); ++i)
+      count += log->Item(i)->Item("path")->OptString() == path ? 1 : 0;
+    return count;
+  }
+  static bool Active(const Engine::SceneObject* object) { return object != nullptr && object->ActiveSelf(); }
+
+  static constexpr const char* kLink = "https://example.com/app?from=tv";
+  Engine::Testing::TemporaryFolder serverRoot_{"publisher_root"};
+  Engine::Testing::TemporaryFolder data_{"advert_data"};
+  Services::Testing::StandIn server_{Services::Testing::StandIn::Options{
+      .program = Services::Testing::StandIn::PublisherProgram(), .script = {}, .root = serverRoot_.Path()}};
+  std::shared_ptr<Services::HouseAdvertHost> host_ = std::make_shared<Services::HouseAdvertHost>();
+};
+
+TEST_F(RuvoAdDialogTest, ShowsThePictureTheLinksCodeAndTheMarkOfItsKind) {
+  for (const int type : {1, 2}) {
+    SCOPED_TRACE(type);
+    ASSERT_TRUE(RuvoAdDialog::Open(Ad(type, false), {}));
+    runtime_.Step(kFrame);
+    RuvoAdDialog* dialog = OpenDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(Active(dialog->goInstall.Get()), type == 1);
+    EXPECT_EQ(Active(dialog->goView.Get()), type == 2);
+    ASSERT_TRUE(WaitFor([&] { return dialog->img->GetTexture() != nullptr; }));
+    EXPECT_EQ(dialog->img->GetTexture()->Width(), 6);
+    ASSERT_NE(dialog->QRCode->GetTexture(), nullptr);
+    EXPECT_EQ(Scan(*dialog->QRCode->GetTexture()), std::vector<std::string>{kLink});
+    Screens::ModMenu::Ins()->Back(true);
+    runtime_.Step(kFrame);
+  }
+}
+
+TEST_F(RuvoAdDialogTest, TheBackButtonAppearsAfterThreeSecondsEvenWhenTheGameIsPaused) {
+  Engine::Time::SetTimeScale(0.0f);
+  ASSERT_TRUE(RuvoAdDialog::Open(Ad(2, false), {}));
+  runtime_.Step(kFrame);
+  RuvoAdDialog* dialog = OpenDialog();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_NE(dialog->btnBack.Get(), nullptr);
+  EXPECT_FALSE(Active(&dialog->btnBack->GetSceneObject()));
+  StepSeconds(2.5f);
+  EXPECT_FALSE(Active(&dialog->btnBack->GetSceneObject())) << "too early";
+  StepSeconds(1.0f);
+  EXPECT_TRUE(Active(&dialog->btnBack->GetSceneObject()));
+}
+
+TEST_F(RuvoAdDialogTest, ARewardedAdvertIsNotClaimedAgain) {
+  ASSERT_TRUE(RuvoAdDialog::Open(Ad(1, true), {}));
+  runtime_.Step(kFrame);
+  RuvoAdDialog* dialog = OpenDialog();
+  ASSERT_NE(dialog, nullptr);
+  const int before = Requests("/api/Adv/get_adv_reward");
+  dialog->GetReward();
+  StepSeconds(0.5f);
+  const TavUI::CommonTip* tip = TavUI::CommonTip::Ins();
+  ASSERT_NE(tip, nullptr);
+  EXPECT_EQ(tip->content->GetText(), "奖励已经领取过啦");
+  EXPECT_EQ(Requests("/api/Adv/get_adv_reward"), before);
+  EXPECT_EQ(OpenDialog(), dialog);
+}
+
+TEST_F(RuvoAdDialogTest, APaidClaimClosesARefusedOneStaysAndADoubleTapAsksOnce) {
+  constexpr const char* kClaim = "/api/Adv/get_adv_reward";
+  // The stand-in pays once per device and advert: the first claim is paid, the next refused.
+  for (const bool paid : {true, false}) {
+    SCOPED_TRACE(paid);
+    std::vector<bool> answers;
+    ASSERT_TRUE(RuvoAdDialog::Open(Ad(2, false), [&](bool rewarded) { answers.push_back(rewarded); }));
+    runtime_.Step(kFrame);
+    RuvoAdDialog* dialog = OpenDialog();
+    ASSERT_NE(dialog, nullptr);
+    const int before = Requests(kClaim);
+    dialog->GetReward();
+    dialog->GetReward();
+    ASSERT_TRUE(WaitFor([&] { return !answers.empty(); }));
+    StepSeconds(0.5f);
+    EXPECT_EQ(Requests(kClaim), before + 1) << "the second tap came while the first was in flight";
+    EXPECT_EQ(answers, std::vector<bool>{paid});
+    if (paid) {
+      EXPECT_EQ(OpenDialog(), nullptr);
+    } else {
+      EXPECT_EQ(OpenDialog(), dialog) << "a refused claim leaves the dialog open";
+      Screens::ModMenu::Ins()->Back(true);
+      runtime_.Step(kFrame);
+    }
+  }
+}
+
+TEST_F(RuvoAdDialogTest, APictureAfterTheCloseTouchesNothing) {
+  ASSERT_TRUE(RuvoAdDialog::Open(Ad(1, false), {}));
+  runtime_.Step(kFrame);
+  Screens::ModMenu::Ins()->Back(true);
+  runtime_.Step(kFrame);
+  EXPECT_EQ(OpenDialog(), nullptr);
+  // The download goes on and lands in the advert; nothing of the closed dialog is drawn on.
+  ASSERT_TRUE(WaitFor([&] { return Requests("/pic/1.png") >= 1; }));
+  StepSeconds(0.5f);
+  EXPECT_EQ(OpenDialog(), nullptr);
+}
+
+TEST_F(RuvoAdDialogTest, WithoutAnAdvertNothingOpens) {
+  const auto groups = [] {
+    std::size_t count = 0;
+    for (const TavUI::UIPage& page : Screens::ModMenu::Ins()->Pages)
+      count += page.size();
+    return count;
+  };
+  const std::size_t before = groups();
+  bool answered = false;
+  RuvoAdDialog::Show([&](bool) { answered = true; });
+  EXPECT_FALSE(RuvoAdDialog::Open(nullptr, {}));
+  runtime_.Step(kFrame);
+  EXPECT_EQ(OpenDialog(), nullptr);
+  EXPECT_EQ(groups(), before);
+  EXPECT_FALSE(answered) << "the caller's handler is the advert module's to answer";
+}
+
+}  // namespace
+}  // namespace App::Testing
