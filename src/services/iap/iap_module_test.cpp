@@ -231,6 +231,9 @@ TEST_F(IAPModuleTest, ReadyCollectsPaidGoodsAndAsksPricesForProductsWithAStoreId
   EXPECT_EQ(Product(1)->LocalPrice(), "HK$7.80");
   EXPECT_EQ(Product(2)->LocalPrice(), "HK$23");
   EXPECT_EQ(Product(3)->LocalPrice(), "￥30");
+  // The pay-result request goes out beside the product list: its arrival is not ordered with the
+  // prices' update.
+  ASSERT_TRUE(world_.RunUntil([&] { return world_.Requests("/api/order/getpayresult") >= 1; }));
   EXPECT_EQ(world_.Requests("/api/order/getpayresult"), 1);
 }
 
