@@ -9,64 +9,33 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <string>
 
+#include "../stand_in_main.h"
 #include "behaviours.h"
 #include "http_server.h"
 #include "router.h"
 #include "server_state.h"
 
-namespace {
-
-int Usage(const char* problem) {
-  std::fprintf(stderr, "game_service: %s\nusage: game_service --port N [--script FILE] [--root DIR]\n",
-               problem);
-  return 2;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-  long port = 0;
-  std::string scriptFile;
-  std::string root;
-  for (int i = 1; i < argc; ++i) {
-    std::string option = argv[i];
-    if (i + 1 >= argc) return Usage("an option lacks its value");
-    std::string value = argv[++i];
-    if (option == "--port") {
-      char* end = nullptr;
-      port = std::strtol(value.c_str(), &end, 10);
-      if (*end != '\0' || port < 0 || port > 65535) return Usage("--port takes 0 to 65535");
-    } else if (option == "--script") {
-      scriptFile = value;
-    } else if (option == "--root") {
-      root = value;
-    } else {
-      return Usage("unknown option");
-    }
-  }
+  const std::optional<TestServers::StandInOptions> options =
+      TestServers::ParseStandInOptions("game_service", argc, argv);
+  if (!options) return 2;
+  const long port = options->port;
+  const std::string& root = options->root;
 
-  // Every thread inherits the blocked set, so only the sigwait below ever sees these.
-  sigset_t stopSignals;
-  sigemptyset(&stopSignals);
-  sigaddset(&stopSignals, SIGTERM);
-  sigaddset(&stopSignals, SIGINT);
-  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
-  // A client that closes while an answer is written must not end the process.
-  std::signal(SIGPIPE, SIG_IGN);
+  // Before any thread starts, so that only the sigwait below sees the stop signals.
+  sigset_t stopSignals = TestServers::BlockStopSignals();
 
   TestServers::ServerState state;
   TestServers::Behaviours behaviours;
-  if (!scriptFile.empty()) {
-    std::ifstream in(scriptFile);
-    std::ostringstream text;
-    text << in.rdbuf();
+  if (!options->scriptFile.empty()) {
+    const std::optional<std::string> text = TestServers::ReadScriptFile(options->scriptFile);
     std::string error;
-    if (!in || !behaviours.Load(text.str(), error)) {
-      std::fprintf(stderr, "game_service: cannot use the script %s: %s\n", scriptFile.c_str(), error.c_str());
+    if (!text || !behaviours.Load(*text, error)) {
+      std::fprintf(stderr, "game_service: cannot use the script %s: %s\n", options->scriptFile.c_str(),
+                   error.c_str());
       return 2;
     }
   }
