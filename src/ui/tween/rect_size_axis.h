@@ -1,5 +1,5 @@
 #pragma once
-// What TweenWidth and TweenHeight share: one side of a UI rectangle's size, in whole pixels.
+// One side of a UI rectangle's size, in whole pixels, as RectSideTween moves it.
 
 #include <cmath>
 

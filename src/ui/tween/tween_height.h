@@ -1,43 +1,17 @@
 #pragma once
 // TweenHeight: moves the height of the object's UI rectangle (its sizeDelta.y) between two whole
-// pixel sizes. Results are rounded half to even, and reading truncates toward zero, so a rect
-// laid out at a fractional size reads as the whole size below it.
+// pixel sizes (see RectSideTween).
 
-#include "ui/tween/ui_tweener.h"
-
-namespace Engine {
-class RectTransform;
-}
+#include "ui/tween/rect_side_tween.h"
 
 namespace TavUI {
 
-class TweenHeight final : public UITweener {
+class TweenHeight final : public RectSideTween<TweenHeight, RectSizeAxis::Side::Height> {
   ENGINE_COMPONENT(TweenHeight)
 
  public:
+  static constexpr const char* kName = "TweenHeight";
   static void Describe(Engine::ComponentDescriptor<TweenHeight>& d);
-
-  int from = 100;
-  int to = 100;
-
-  // 0 (logged) on an object without a UI rectangle.
-  int value();
-  void SetValue(int size);
-
-  void SetStartToCurrentValue() override { from = value(); }
-  void SetEndToCurrentValue() override { to = value(); }
-  void SetCurrentValueToStart() { SetValue(from); }
-  void SetCurrentValueToEnd() { SetValue(to); }
-
-  static TweenHeight* Begin(Engine::RectTransform& rect, float duration, int size);
-
- protected:
-  void OnUpdate(float factor, bool isFinished) override;
-
- private:
-  Engine::RectTransform* Rect();
-
-  Engine::RectTransform* mRect = nullptr;
 };
 
 }  // namespace TavUI
