@@ -55,7 +55,8 @@ int RunHeadless(const HeadlessOptions& options) {
     failure = error;
   });
   runtime.LoadScene("Menu");
-  for (int frame = 0; frame < options.maxFrames && !finished; ++frame)
+  int frame = 0;
+  for (; frame < options.maxFrames && !finished; ++frame)
     runtime.Step(kFrameSeconds);
 
   GameClient::Client* client = GameClient::Client::Ins();
@@ -86,7 +87,20 @@ int RunHeadless(const HeadlessOptions& options) {
   std::printf("client ready\n");
   std::fflush(stdout);
 
-  if (options.runSeconds > 0) {
+  if (options.exitOnHome) {
+    const auto homeShown = [] {
+      const Screens::ModMenu* menu = Screens::ModMenu::Ins();
+      return menu != nullptr && menu->HomeShown();
+    };
+    for (; frame < options.maxFrames && !homeShown(); ++frame)
+      runtime.Step(kFrameSeconds);
+    if (!homeShown()) {
+      std::fprintf(stderr, "game: the home page did not show within %d frames\n", options.maxFrames);
+      return 1;
+    }
+    std::printf("home shown\n");
+    std::fflush(stdout);
+  } else if (options.runSeconds > 0) {
     KeepRunning(runtime, options.runSeconds);
     std::printf("run over\n");
     std::fflush(stdout);

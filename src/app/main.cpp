@@ -54,6 +54,7 @@ int main(int argc, char** argv) {
   // A second instance on the same data folder plays but never writes over the first one's saves.
   Engine::ClaimDataFolder(Engine::Application::PersistentDataPath(), stderr);
   if (options.headless)
-    return App::RunHeadless(App::HeadlessOptions{.maxFrames = 600, .runSeconds = options.runSeconds});
+    return App::RunHeadless(App::HeadlessOptions{
+        .maxFrames = 600, .runSeconds = options.runSeconds, .exitOnHome = options.exitOnHome});
   return App::RunWindowed(options.windowed);
 }

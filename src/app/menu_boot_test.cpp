@@ -19,6 +19,7 @@
 #include "client/wall_paper_module.h"
 #include "engine/ui/raw_image.h"
 #include "foundation/localization/localization.h"
+#include "screens/menu/level_board.h"
 #include "screens/menu/main_board.h"
 #include "screens/menu/mod_menu.h"
 
@@ -75,6 +76,39 @@ TEST_F(MenuBootTest, TheMenuBootsToTheHomePageAndAChosenWallpaperSurvivesARestar
   EXPECT_EQ(GameClient::Client::Ins()->WallPaper()->NowIndex(), chosenId);
   EXPECT_EQ(Screens::MainBoard::Ins()->RImgBackGround->GetTexture().get(), chosen)
       << "the chosen wallpaper shows at once";
+}
+
+TEST_F(MenuBootTest, TheHomePageCountsAsShownOnlyOnTopWithTheLoadingViewHidden) {
+  runtime_.LoadScene("Menu");
+  bool shownBeforeReady = false;
+  ASSERT_TRUE(StepUntil([&] {
+    Screens::ModMenu* menu = Screens::ModMenu::Ins();
+    const bool shown = menu != nullptr && menu->HomeShown();
+    if (shown && !GameClient::Client::IsInited()) shownBeforeReady = true;
+    return shown;
+  })) << "the home page never counted as shown";
+  EXPECT_FALSE(shownBeforeReady) << "shown while the client was still starting behind the loading view";
+  Screens::ModMenu& menu = *Screens::ModMenu::Ins();
+  EXPECT_TRUE(HomeShown());
+
+  // A fresh player's sign-in lies over the home page: still the home page's page.
+  ASSERT_TRUE(StepUntil([&] { return menu.Pages.back().size() > 1; })) << "no dialog over the home page";
+  EXPECT_TRUE(menu.HomeShown());
+
+  Screens::LevelBoard::Show();
+  runtime_.Step(kFrame);
+  EXPECT_FALSE(menu.HomeShown()) << "the level list covers the home page";
+  menu.Back(true);
+  runtime_.Step(kFrame);
+  EXPECT_TRUE(menu.HomeShown()) << "back on the home page";
+
+  // The scene may name no loading view; one made here stands for it.
+  if (menu.goLoading.Get() == nullptr)
+    menu.goLoading = Engine::Handle<Engine::SceneObject>(Engine::SceneObject::Create("Loading"));
+  menu.goLoading->SetActive(true);
+  EXPECT_FALSE(menu.HomeShown()) << "the loading view hides the home page";
+  menu.goLoading->SetActive(false);
+  EXPECT_TRUE(menu.HomeShown());
 }
 
 }  // namespace

@@ -6,13 +6,14 @@
 namespace App {
 
 const char* StartUsage() {
-  return "usage: match-puzzle [--version] [--help] [--headless [--run-seconds <n>]]\n"
+  return "usage: match-puzzle [--version] [--help] [--headless [--run-seconds <n>] [--exit-on-home]]\n"
          "                    [--frames <n> [--screenshot <png>]]\n"
          "                    [--resources <dir>] [--notch] [--focus]\n"
          "  --version          print the version and exit\n"
          "  --headless         start the client without a window, save and exit\n"
          "  --run-seconds <n>  with --headless: keep running n seconds after the start, then end\n"
          "                     once no upload to the game service is under way\n"
+         "  --exit-on-home     with --headless: save and end as soon as the home page shows\n"
          "  --frames <n>       stop the window after n frames\n"
          "  --screenshot <png> with --frames: write the last frame to a PNG (later, the first\n"
          "                     frame that shows the board when it is not drawn by then)\n"
@@ -42,6 +43,8 @@ StartOptions ParseStartOptions(int argc, const char* const* argv) {
       options.windowed.notch = true;
     } else if (std::strcmp(argument, "--run-seconds") == 0 && hasValue) {
       options.runSeconds = std::atoi(argv[++i]);
+    } else if (std::strcmp(argument, "--exit-on-home") == 0) {
+      options.exitOnHome = true;
     } else if (std::strcmp(argument, "--focus") == 0) {
       options.windowed.focus = true;
     } else if (std::strcmp(argument, "--frames") == 0 && hasValue) {

@@ -21,6 +21,9 @@ struct StartOptions {
   bool headless = false;
   // With --headless: seconds to keep running after the client is ready (0: end at once).
   int runSeconds = 0;
+  // With --headless: end (saved) as soon as the home page shows, instead of at the client's ready
+  // line; for timing a start.
+  bool exitOnHome = false;
   // The built-in resources folder given with --resources; null when not given.
   const char* resources = nullptr;
   WindowedOptions windowed;

@@ -23,9 +23,10 @@ TEST(StartOptionsTest, ReadsEveryOptionAndRefusesWhatItDoesNotKnow) {
   EXPECT_EQ(plain.windowed.maxFrames, 0);
   EXPECT_EQ(plain.resources, nullptr);
   EXPECT_EQ(plain.runSeconds, 0) << "a headless run ends at once unless asked to stay";
+  EXPECT_FALSE(plain.exitOnHome) << "a headless run ends at the client's ready line unless asked";
 
   const StartOptions all = Parse({"--notch", "--frames", "30", "--screenshot", "shot.png", "--resources",
-                                  "res", "--headless", "--run-seconds", "12", "--focus"});
+                                  "res", "--headless", "--run-seconds", "12", "--focus", "--exit-on-home"});
   EXPECT_EQ(all.action, Action::Run);
   EXPECT_TRUE(all.windowed.notch);
   EXPECT_EQ(all.windowed.maxFrames, 30);
@@ -34,6 +35,7 @@ TEST(StartOptionsTest, ReadsEveryOptionAndRefusesWhatItDoesNotKnow) {
   EXPECT_TRUE(all.headless);
   EXPECT_EQ(all.runSeconds, 12);
   EXPECT_TRUE(all.windowed.focus);
+  EXPECT_TRUE(all.exitOnHome);
 
   const struct {
     std::vector<const char*> arguments;
@@ -46,6 +48,7 @@ TEST(StartOptionsTest, ReadsEveryOptionAndRefusesWhatItDoesNotKnow) {
       {{"--frames"}, Action::BadArgument, "--frames"},  // its value is missing
       {{"--headless", "--run-seconds"}, Action::BadArgument, "--run-seconds"},
       {{"-notch"}, Action::BadArgument, "-notch"},
+      {{"--exit-on-home=1"}, Action::BadArgument, "--exit-on-home=1"},
   };
   for (const auto& c : cases) {
     const StartOptions options = Parse(c.arguments);
@@ -55,6 +58,7 @@ TEST(StartOptionsTest, ReadsEveryOptionAndRefusesWhatItDoesNotKnow) {
   EXPECT_NE(std::string(StartUsage()).find("--notch"), std::string::npos);
   EXPECT_NE(std::string(StartUsage()).find("--run-seconds"), std::string::npos);
   EXPECT_NE(std::string(StartUsage()).find("--focus"), std::string::npos);
+  EXPECT_NE(std::string(StartUsage()).find("--exit-on-home"), std::string::npos);
 }
 
 }  // namespace

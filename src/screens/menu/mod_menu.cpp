@@ -13,6 +13,7 @@
 #include "foundation/localization/localization.h"
 #include "foundation/localization/localized_dict.h"
 #include "foundation/storage/player_prefs_aes.h"
+#include "screens/menu/main_board.h"
 #include "screens/menu/menu_boot_rules.h"
 #include "services/native/native_module.h"
 #include "services/update/update_manager.h"
@@ -109,6 +110,17 @@ void ModMenu::OnClientDone(std::exception_ptr error) {
   if (Engine::SceneObject* loading = goLoading.Get()) loading->SetActive(false);
   if (Links().showHome) Links().showHome();
   CheckUpdateIfNeed();
+}
+
+bool ModMenu::HomeShown() const {
+  if (const Engine::SceneObject* loading = goLoading.Get();
+      loading != nullptr && loading->ActiveInHierarchy())
+    return false;
+  if (Pages.empty() || Pages.back().empty()) return false;
+  for (const TavUI::UIItem& item : Pages.back().front()->items)
+    if (const Engine::SceneObject* instance = item.Instance.Get())
+      if (instance->GetComponent<MainBoard>() != nullptr) return true;
+  return false;
 }
 
 void ModMenu::CheckUpdateIfNeed() {

@@ -72,6 +72,9 @@ class ModMenu final : public TavUI::UIModOf<ModMenu> {
   // 0 none, 1 a patch is being fetched, 2 a patch was placed.
   int HasPatch() const { return hasPatch_; }
   bool Booted() const { return booted_; }
+  // What the player sees once the boot is over: the loading view hidden and the home page the
+  // top page (its dialogs, such as the day's sign-in, may lie over it).
+  bool HomeShown() const;
 
   // --- What the update manager tells the menu ---
   void OnPassUpdate();
