@@ -78,6 +78,28 @@ TEST_F(MenuBootTest, TheMenuBootsToTheHomePageAndAChosenWallpaperSurvivesARestar
       << "the chosen wallpaper shows at once";
 }
 
+TEST_F(MenuBootTest, TheSceneLoadingViewCoversTheBootUntilTheClientIsReady) {
+  // The client's start is held back, as a slow first start would be.
+  std::function<void()> startHeld;
+  Screens::ModMenu::BootLinks links = Screens::ModMenu::GetBootLinks();
+  links.startClient = [&startHeld](std::function<void(std::exception_ptr)> onDone) {
+    startHeld = [onDone = std::move(onDone)]() mutable { StartClient(std::move(onDone)); };
+    return true;
+  };
+  Screens::ModMenu::SetBootLinks(std::move(links));
+  runtime_.LoadScene("Menu");
+  ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(startHeld); })) << "the menu did not start the client";
+  Screens::ModMenu* menu = Screens::ModMenu::Ins();
+  ASSERT_NE(menu, nullptr);
+  ASSERT_NE(menu->goLoading.Get(), nullptr) << "the scene names no loading view";
+  EXPECT_TRUE(menu->goLoading->ActiveInHierarchy());
+  EXPECT_FALSE(HomeShown());
+
+  startHeld();
+  ASSERT_TRUE(StepUntil([] { return GameClient::Client::IsInited() && HomeShown(); })) << "no home page";
+  EXPECT_FALSE(menu->goLoading->ActiveSelf()) << "the loading view stays over the home page";
+}
+
 TEST_F(MenuBootTest, TheHomePageCountsAsShownOnlyOnTopWithTheLoadingViewHidden) {
   runtime_.LoadScene("Menu");
   bool shownBeforeReady = false;
