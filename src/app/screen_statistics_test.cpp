@@ -353,14 +353,28 @@ TEST_F(ScreenStatistics, EachControlTellsThePhoneItsEventsAndTheBanner) {
             bannerOff)},
       // The piggy bank and the revival offer hold no banner.
       {"piggy bank button",
-       [this] {
-         module_->SetAddBankMoneyNum(1200);
-         module_->SetWatchAdsTimes(0);
-       },
+       [this] { module_->SetAddBankMoneyNum(400); },
        [] { return BoardPart("Top/Btn_Bank"); },
        Video::Finished,
        {}},
-      {"piggy bank video, not yet the fifteenth", noReach,
+      // Below its limit the bank only toasts: no video, nothing told.
+      {"piggy bank video below the limit",
+       noReach,
+       [] { return PartOf<Screens::PiggyBankDialog>("Content/Watch"); },
+       Video::Finished,
+       {}},
+      {"piggy bank close",
+       noReach,
+       [] { return PartOf<Screens::PiggyBankDialog>("Content/Close"); },
+       Video::Finished,
+       {}},
+      {"piggy bank video, not yet the fifteenth",
+       [this] {
+         module_->SetAddBankMoneyNum(1200);
+         module_->SetWatchAdsTimes(0);
+         ASSERT_TRUE(Tap(BoardPart("Top/Btn_Bank")));
+         ASSERT_TRUE(StepUntil([] { return MenuTop<Screens::PiggyBankDialog>() != nullptr; }));
+       },
        [] { return PartOf<Screens::PiggyBankDialog>("Content/Watch"); }, Video::Finished,
        clicked("scenes: \"GetCoin\"", "PiggyBankDialog", "Ad_Reward_PiggyBank",
                "Ad_Reward_PiggyBank_Click: 1")},
@@ -375,6 +389,10 @@ TEST_F(ScreenStatistics, EachControlTellsThePhoneItsEventsAndTheBanner) {
        Video::Finished,
        {},
        [] { Screens::GameFailedProDialog::Show(); }},
+      {"revival video cancelled", noReach,
+       [] { return PartOf<Screens::GameFailedProDialog>("Content/ExtraBtn"); }, Video::Cancelled,
+       clicked("scene: \"WatchAds\"", "GameFailedProDialog", "Ad_Reward_Revival",
+               "local: \"GameFailedProDialog\"")},
       {"revival video", noReach, [] { return PartOf<Screens::GameFailedProDialog>("Content/ExtraBtn"); },
        Video::Finished,
        watched("scene: \"WatchAds\"", "scene: \"WatchAds\"", "GameFailedProDialog", "Ad_Reward_Revival",
