@@ -139,11 +139,7 @@ void LinkMenuScreens() {
   Screens::MenuServices::Links services;
   services.showVideo = [](std::function<void()> onFinish) { Screens::ShowVideo(std::move(onFinish)); };
   services.stat = [](std::string_view eventId, const Screens::MenuServices::StatParams& params) {
-    GameClient::GameModule::StatParams values;
-    values.reserve(params.size());
-    for (const auto& [key, value] : params)
-      values.emplace_back(key, value);
-    Screens::SendStat(eventId, values);
+    Screens::SendStat(eventId, params);
   };
   Screens::MenuServices::SetLinks(std::move(services));
   Screens::ScreenLinks::Links screens = Screens::ScreenLinks::GetLinks();

@@ -129,11 +129,9 @@ TEST_F(AppBootstrapTest, TheHomePagesStatisticsBannerAndVideosReachTheServices) 
   };
   module_->SetLinks(std::move(links));
 
-  Screens::MenuServices::Stat("LevelStart", {{"level", "1"}});
+  Screens::MenuServices::Stat("Level_Start", {{"level", 1}});
   using Params = GameClient::GameModule::StatParams;
-  EXPECT_EQ(
-      stats,
-      (std::vector<std::pair<std::string, Params>>{{"LevelStart", Params{{"level", std::string("1")}}}}));
+  EXPECT_EQ(stats, (std::vector<std::pair<std::string, Params>>{{"Level_Start", Params{{"level", 1}}}}));
   bool finished = false;
   Screens::MenuServices::ShowVideo([&] { finished = true; });
   EXPECT_EQ(videos, 1);

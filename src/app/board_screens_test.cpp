@@ -292,7 +292,7 @@ TEST_F(BoardScreens, APropThatCannotActCostsNothingAndSaysSo) {
   GameBoard* board = GameBoard::Ins();
   const GameBoard::Prop& revert = board->PropAt(GameBoard::Revert);
   // Nothing on the table: there is nothing to put back.
-  ASSERT_TRUE(TapUi(*revert.button, [&] { return StatCount("UseBackRune") == 1; }));
+  ASSERT_TRUE(TapUi(*revert.button, [&] { return StatCount("Use_Back_Rune") == 1; }));
   EXPECT_EQ(Props(ItemType::PropRevoke), 2);
   const auto& params = stats_.back().second;
   ASSERT_EQ(params.size(), 2u);
@@ -383,7 +383,7 @@ TEST_F(BoardScreens, AFinishedRevivalVideoFreesASlotAndPlayGoesOnACancelledOneDo
   EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
   EXPECT_EQ(Manager().State(), Game::GameState::Playing);
   EXPECT_TRUE(StepUntil([&] { return Manager().TableMatchObjects().empty(); }));
-  EXPECT_EQ(StatCount("AdRewardRevivalFinish"), 1);
+  EXPECT_EQ(StatCount("Ad_Reward_Revival_Finish"), 1);
 }
 
 TEST_F(BoardScreens, EveryWayOutNamesItsPage) {
@@ -449,7 +449,7 @@ TEST_F(BoardScreens, TheRatingPromptAfterLevelTwoAndItsStars) {
   EXPECT_FALSE(praise->OKBtn.Get()->IsInteractable()) << "no rating before a star";
   ASSERT_TRUE(TapUi(*praise->star3.Get(), [&] { return praise->star_get == 3; }));
   ASSERT_TRUE(TapUi(*praise->OKBtn.Get(), [&] { return Top<Screens::PraiseDialog>() == nullptr; }));
-  EXPECT_EQ(StatCount("RateGameBad"), 1);
+  EXPECT_EQ(StatCount("Rate_Game_Bad"), 1);
   EXPECT_FALSE(module_->IsAlreadyPraise());
   EXPECT_EQ(reviews_, 0);
   EXPECT_FALSE(module_->IsFirstPraise());
@@ -466,7 +466,7 @@ TEST_F(BoardScreens, TheRatingPromptAfterLevelTwoAndItsStars) {
   ASSERT_NE(praise, nullptr);
   ASSERT_TRUE(TapUi(*praise->star4.Get(), [&] { return praise->star_get == 4; }));
   ASSERT_TRUE(TapUi(*praise->OKBtn.Get(), [&] { return Top<Screens::PraiseDialog>() == nullptr; }));
-  EXPECT_EQ(StatCount("RateGameGood"), 1);
+  EXPECT_EQ(StatCount("Rate_Game_Good"), 1);
   EXPECT_EQ(reviews_, 1);
   EXPECT_TRUE(module_->IsAlreadyPraise());
 }
@@ -579,29 +579,29 @@ TEST_F(BoardScreens, EachVideoButtonSendsItsClickAndFinishWithItsSceneAndPlace) 
        [] { Screens::GameWinDialog::Show(); },
        "Content/BtnReward",
        {{"scenes", text("addCoin")}, {"local", text("GameWinDialog")}},
-       "AdRewardGetCoinClick",
-       "AdRewardGetCoinFinish",
+       "Ad_Reward_GetCoin_Click",
+       "Ad_Reward_GetCoin_Finish",
        {{"local", text("GameWinDialog")}}},
       {"pause coins",
        [] { Screens::PauseDialog::Show(); },
        "Content/Btn_Reward",
        {{"scenes", text("addCoin")}, {"local", text("PauseDialog")}},
-       "AdRewardGetCoinClick",
-       "AdRewardGetCoinFinish",
+       "Ad_Reward_GetCoin_Click",
+       "Ad_Reward_GetCoin_Finish",
        {{"local", text("PauseDialog")}}},
       {"revival",
        [] { Screens::GameFailedProDialog::Show(); },
        "Content/ExtraBtn",
        {{"scene", text("WatchAds")}, {"local", text("GameFailedProDialog")}},
-       "AdRewardRevivalClick",
-       "AdRewardRevivalFinish",
+       "Ad_Reward_Revival_Click",
+       "Ad_Reward_Revival_Finish",
        {{"local", text("GameFailedProDialog")}}},
       {"prop",
        [] { Screens::BuyPropDialog::Show(ItemType::PropShuffling); },
        "Content/Video",
        {{"scene", text("GetPron")}, {"local", text("BuyPronDialog")}},
-       "AdRewardGetRuneClick",
-       "AdRewardGetRuneFinish",
+       "Ad_Reward_GetRune_Click",
+       "Ad_Reward_GetRune_Finish",
        {{"Runename", text("PropShuffling")}}},
   };
   for (const Case& c : cases) {
@@ -615,9 +615,9 @@ TEST_F(BoardScreens, EachVideoButtonSendsItsClickAndFinishWithItsSceneAndPlace) 
     ASSERT_TRUE(TapUi(*button, [&] { return videos_.size() == 1; }));
     FinishVideo();
     ASSERT_EQ(stats_.size(), 4u);
-    EXPECT_EQ(stats_[0], (std::pair<std::string, Params>{"AdRewardAnyClick", c.any}));
+    EXPECT_EQ(stats_[0], (std::pair<std::string, Params>{"Ad_Reward_Any_Click", c.any}));
     EXPECT_EQ(stats_[1], (std::pair<std::string, Params>{c.click, c.own}));
-    EXPECT_EQ(stats_[2], (std::pair<std::string, Params>{"AdRewardAnyFinish", c.any}));
+    EXPECT_EQ(stats_[2], (std::pair<std::string, Params>{"Ad_Reward_Any_Finish", c.any}));
     EXPECT_EQ(stats_[3], (std::pair<std::string, Params>{c.finish, c.own}));
     // The coin videos leave their dialog open; the others closed theirs.
     if (Top<Screens::GameWinDialog>() != nullptr || Top<Screens::PauseDialog>() != nullptr)
@@ -688,7 +688,7 @@ TEST_F(BoardScreens, ARevivalWhoseOfferIsGoneDoesNothing) {
   FinishVideo();
   EXPECT_NE(Top<Screens::PauseDialog>(), nullptr) << "the pause stays open";
   EXPECT_EQ(Manager().State(), Game::GameState::Pause);
-  EXPECT_EQ(StatCount("AdRewardRevivalFinish"), 0);
+  EXPECT_EQ(StatCount("Ad_Reward_Revival_Finish"), 0);
   stack_->Back(true);
 }
 
@@ -780,7 +780,7 @@ TEST_F(BoardScreens, APropThatActsTakesOneFromTheBag) {
   ASSERT_TRUE(TapUi(*revert.button, [&] { return Props(ItemType::PropRevoke) == 1; }));
   EXPECT_EQ(revert.count->GetText(), "1");
   EXPECT_TRUE(StepUntil([&] { return Manager().TableMatchObjects().empty(); }));
-  EXPECT_EQ(StatCount("UseBackRune"), 0);
+  EXPECT_EQ(StatCount("Use_Back_Rune"), 0);
 }
 }  // namespace
 }  // namespace App::Testing

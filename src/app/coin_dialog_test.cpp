@@ -77,11 +77,11 @@ TEST_F(CoinDialogTest, TheClientOpensItAndEachFinishedVideoGivesAHundredCoins) {
     ASSERT_TRUE(Tap(dialog->BtnWatchVideo));
     ASSERT_TRUE(StepUntil([&] { return services_.videosAsked == asked + 1; }));
     EXPECT_EQ(Coins(), before + c.gained);
-    std::vector<Stat> expected = {{"AdRewardAnyClick", {{"scenes", "addCoin"}, {"local", "CoinDialog"}}},
-                                  {"AdRewardGetCoinClick", {{"local", "CoinDialog"}}}};
+    std::vector<Stat> expected = {{"Ad_Reward_Any_Click", {{"scenes", "addCoin"}, {"local", "CoinDialog"}}},
+                                  {"Ad_Reward_GetCoin_Click", {{"local", "CoinDialog"}}}};
     if (c.gained > 0) {
-      expected.push_back({"AdRewardAnyFinish", {{"scenes", "addCoin"}, {"local", "CoinDialog"}}});
-      expected.push_back({"AdRewardGetCoinFinish", {{"local", "CoinDialog"}}});
+      expected.push_back({"Ad_Reward_Any_Finish", {{"scenes", "addCoin"}, {"local", "CoinDialog"}}});
+      expected.push_back({"Ad_Reward_GetCoin_Finish", {{"local", "CoinDialog"}}});
     }
     EXPECT_EQ(services_.stats, expected);
     EXPECT_EQ(OpenDialog(), dialog) << "the dialog stays for another video";

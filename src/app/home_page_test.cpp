@@ -93,7 +93,7 @@ TEST_F(HomePageTest, StartPlaysTheHighestUnlockedLevelOnTheBoard) {
   ASSERT_TRUE(Tap(MainBoard::Ins()->BtnStartGame));
   ASSERT_TRUE(StepUntil([&] { return boardsShown_ == 1; }));
   EXPECT_EQ(module_->NowLevel(), 4) << "the unlocked level, not the one played last";
-  EXPECT_EQ(services_.stats, (std::vector<Stat>{{"LevelStart", {{"level", "4"}}}}));
+  EXPECT_EQ(services_.stats, (std::vector<Stat>{{"Level_Start", {{"level", 4}}}}));
 }
 
 TEST_F(HomePageTest, TheLevelListMarksPassedLockedAndCurrentLevelsAndStartsOnlyUnlockedOnes) {
@@ -124,7 +124,7 @@ TEST_F(HomePageTest, TheLevelListMarksPassedLockedAndCurrentLevelsAndStartsOnlyU
   ASSERT_TRUE(StepUntil([&] { return boardsShown_ == 1; }));
   EXPECT_EQ(module_->NowLevel(), 4);
   EXPECT_EQ(OnTop<LevelBoard>(), nullptr) << "the list closed";
-  EXPECT_EQ(services_.stats, (std::vector<Stat>{{"LevelStart", {{"level", "4"}}}}));
+  EXPECT_EQ(services_.stats, (std::vector<Stat>{{"Level_Start", {{"level", 4}}}}));
 }
 
 TEST_F(HomePageTest, TheListsBackButtonReturnsToTheHomePageAndTheBannerFollowsIt) {

@@ -220,9 +220,9 @@ TEST_F(PlayThroughTest, ATapVibratesThePhoneWhileTheVibrationSettingIsOn) {
   }
 }
 
-// What the phone hears of a first play: the player's properties at the start, the won level with
-// its play time, the next level's start; the win dialog's next button ends the play, and a new
-// player gets no interstitial for it.
+// What the phone hears of a first play: the player's properties at the start, the start button's
+// level, the won level with its play time, the next level's start; the win dialog's next button
+// ends the play, and a new player gets no interstitial for it.
 TEST_F(PlayThroughTest, ThePhoneHearsTheStatisticsOfAWonLevelAndTheNext) {
   using Platform::Desktop::ReportedEvent;
   const auto phone = std::make_shared<Platform::Desktop::DesktopNativeSide>();
@@ -266,10 +266,14 @@ TEST_F(PlayThroughTest, ThePhoneHearsTheStatisticsOfAWonLevelAndTheNext) {
   ASSERT_TRUE(std::holds_alternative<double>(success->values.at(1).second)) << "the play time is a number";
   // The board page kept the seconds the level was played.
   EXPECT_GT(std::get<double>(success->values.at(1).second), 0.0);
-  const ReportedEvent* start = find("Level_Start", "level");
-  ASSERT_NE(start, nullptr);
-  EXPECT_EQ(start->values, (Platform::NativeMap{{"level", 2.0}}));
-  EXPECT_LT(success, start) << "the win is told before the next level's start";
+  std::vector<const ReportedEvent*> starts;
+  for (const ReportedEvent& event : phone->ReportedEvents())
+    if (event.id == "Level_Start") starts.push_back(&event);
+  ASSERT_EQ(starts.size(), 2u) << "the start button's level and the next";
+  EXPECT_EQ(starts[0]->values, (Platform::NativeMap{{"level", 1.0}}));
+  EXPECT_EQ(starts[1]->values, (Platform::NativeMap{{"level", 2.0}}));
+  EXPECT_LT(starts[0], success);
+  EXPECT_LT(success, starts[1]) << "the win is told before the next level's start";
 
   EXPECT_EQ(endedOn, std::vector<std::string>{"NextLevel"});
   EXPECT_EQ(module_->PlayNum(), 1);

@@ -134,11 +134,12 @@ TEST_F(SettingDialogTest, AFinishedVideoGivesAHundredCoinsAndACancelledOneNothin
     ASSERT_TRUE(Tap(dialog->BtnReward));
     ASSERT_TRUE(StepUntil([&] { return services_.videosAsked == asked + 1; }));
     EXPECT_EQ(Screens::CurrentCoins(), before + gained);
-    std::vector<Stat> expected = {{"AdRewardAnyClick", {{"scenes", "addCoin"}, {"local", "SettingDialog"}}},
-                                  {"AdRewardGetCoinClick", {{"local", "SettingDialog"}}}};
+    std::vector<Stat> expected = {
+        {"Ad_Reward_Any_Click", {{"scenes", "addCoin"}, {"local", "SettingDialog"}}},
+        {"Ad_Reward_GetCoin_Click", {{"local", "SettingDialog"}}}};
     if (gained > 0) {
-      expected.push_back({"AdRewardAnyFinish", {{"scenes", "addCoin"}, {"local", "SettingDialog"}}});
-      expected.push_back({"AdRewardGetCoinFinish", {{"local", "SettingDialog"}}});
+      expected.push_back({"Ad_Reward_Any_Finish", {{"scenes", "addCoin"}, {"local", "SettingDialog"}}});
+      expected.push_back({"Ad_Reward_GetCoin_Finish", {{"local", "SettingDialog"}}});
     }
     EXPECT_EQ(services_.stats, expected);
   }

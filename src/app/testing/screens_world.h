@@ -5,7 +5,7 @@
 //   ScriptedMenuServices services;               // every video finishes unless told otherwise
 //   services.videos.push_back(VideoOutcome::Cancelled);
 //   ASSERT_TRUE(TapUi(*dialog->BtnWatchVideo->GetSceneObject()));
-//   EXPECT_EQ(services.stats.front().id, "AdRewardAnyClick");
+//   EXPECT_EQ(services.stats.front().id, "Ad_Reward_Any_Click");
 
 #include <deque>
 #include <functional>

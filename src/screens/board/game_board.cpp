@@ -10,6 +10,7 @@
 #include "client/client_config.h"
 #include "client/client_ui.h"
 #include "client/game_module.h"
+#include "client/stat_event.h"
 #include "engine/log.h"
 #include "engine/math/animation_curve.h"
 #include "engine/math/random.h"
@@ -48,12 +49,15 @@ constexpr float kCoinTimeScale = 1.5f;
 struct PropRow {
   ItemType item;
   const char* nameKey;
-  const char* failEvent;
+  const GameClient::StatEvent* failEvent;
 };
 constexpr PropRow kPropRows[3] = {
-    {ItemType::PropMagic, "GameBoard_Content_Bottom_Btns_Btn_AutoDis_Text", "UseSeekRune"},
-    {ItemType::PropRevoke, "GameBoard_Content_Bottom_Btns_Btn_Revert_Text", "UseBackRune"},
-    {ItemType::PropShuffling, "GameBoard_Content_Bottom_Btns_Btn_RePos_Text", "UseTransformRune"},
+    {ItemType::PropMagic, "GameBoard_Content_Bottom_Btns_Btn_AutoDis_Text",
+     &GameClient::StatEvent::UseSeekRune},
+    {ItemType::PropRevoke, "GameBoard_Content_Bottom_Btns_Btn_Revert_Text",
+     &GameClient::StatEvent::UseBackRune},
+    {ItemType::PropShuffling, "GameBoard_Content_Bottom_Btns_Btn_RePos_Text",
+     &GameClient::StatEvent::UseTransformRune},
 };
 
 int ManagerLevel() {
@@ -302,7 +306,7 @@ void GameBoard::OnPropClick(PropSlot slot) {
   }
   if (!acted) {
     if (prop.button != nullptr) prop.button->SetInteractable(false);
-    SendStat(kPropRows[slot].failEvent, {{"level=", ManagerLevel()}, {"have=", have}});
+    SendStat(kPropRows[slot].failEvent->Id(), {{"level=", ManagerLevel()}, {"have=", have}});
     if (prop.button != nullptr && GetSceneObject().ActiveInHierarchy()) StartRoutine(Shake(prop.button));
     return;
   }

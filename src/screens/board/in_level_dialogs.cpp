@@ -9,6 +9,7 @@
 #include "client/bag_module.h"
 #include "client/client_ui.h"
 #include "client/game_module.h"
+#include "client/stat_event.h"
 #include "engine/log.h"
 #include "engine/object/scene_object.h"
 #include "engine/time/time.h"
@@ -154,11 +155,11 @@ void PauseDialog::Home() {
 void PauseDialog::CoinVideo() {
   const Stat any{{"scenes", std::string("addCoin")}, {"local", std::string("PauseDialog")}};
   const Stat coin{{"local", std::string("PauseDialog")}};
-  SendStat("AdRewardAnyClick", any);
-  SendStat("AdRewardGetCoinClick", coin);
+  SendStat(GameClient::StatEvent::AdRewardAnyClick.Id(), any);
+  SendStat(GameClient::StatEvent::AdRewardGetCoinClick.Id(), coin);
   ShowVideo([any, coin] {
-    SendStat("AdRewardAnyFinish", any);
-    SendStat("AdRewardGetCoinFinish", coin);
+    SendStat(GameClient::StatEvent::AdRewardAnyFinish.Id(), any);
+    SendStat(GameClient::StatEvent::AdRewardGetCoinFinish.Id(), coin);
     if (GameClient::BagModule* bag = Bag()) bag->AddCoin(kVideoCoins, true);
   });
 }
@@ -308,15 +309,15 @@ void BuyPropDialog::BtnOk() {
 void BuyPropDialog::ADs() {
   const Stat any{{"scene", std::string("GetPron")}, {"local", std::string("BuyPronDialog")}};
   const Stat rune{{"Runename", std::string(GameClient::ItemTypeName(type_))}};
-  SendStat("AdRewardAnyClick", any);
-  SendStat("AdRewardGetRuneClick", rune);
+  SendStat(GameClient::StatEvent::AdRewardAnyClick.Id(), any);
+  SendStat(GameClient::StatEvent::AdRewardGetRuneClick.Id(), rune);
   const Engine::Handle<BuyPropDialog> self(this);
   const ItemType type = type_;
   // The prop is the player's once the video ran, even when the dialog closed meanwhile.
   ShowVideo([self, type, any, rune] {
     if (GameClient::BagModule* bag = Bag()) bag->AddItem(type, 1);
-    SendStat("AdRewardAnyFinish", any);
-    SendStat("AdRewardGetRuneFinish", rune);
+    SendStat(GameClient::StatEvent::AdRewardAnyFinish.Id(), any);
+    SendStat(GameClient::StatEvent::AdRewardGetRuneFinish.Id(), rune);
     GameClient::ClientUi::Tip(LocalizedUtil::T("UI_GET_ITEM_SUCCESS"));
     RefreshBoardProps();
     if (BuyPropDialog* dialog = self.Get()) CloseOwnDialog(*dialog);
@@ -370,8 +371,8 @@ void PiggyBankDialog::OnBuyAdsBtnClick() {
     return;
   }
   const Stat any{{"scenes", std::string("GetCoin")}, {"local", std::string("PiggyBankDialog")}};
-  SendStat("AdRewardAnyClick", any);
-  SendStat("AdRewardPiggyBankClick", {{"Ad_Reward_PiggyBank_Click", 1}});
+  SendStat(GameClient::StatEvent::AdRewardAnyClick.Id(), any);
+  SendStat(GameClient::StatEvent::AdRewardPiggyBankClick.Id(), {{"Ad_Reward_PiggyBank_Click", 1}});
   const Engine::Handle<PiggyBankDialog> self(this);
   const int coins = CoinCount;
   ShowVideo([self, any, coins] {
@@ -380,8 +381,8 @@ void PiggyBankDialog::OnBuyAdsBtnClick() {
     // The video counts and pays once, whether or not the dialog is still open.
     if (module->WatchAdsOneTime()) {
       if (GameClient::BagModule* bag = Bag()) bag->AddCoin(coins, false);
-      SendStat("AdRewardAnyFinish", any);
-      SendStat("AdRewardPiggyBankFinish", {{"Ad_Reward_PiggyBank_Finish", 1}});
+      SendStat(GameClient::StatEvent::AdRewardAnyFinish.Id(), any);
+      SendStat(GameClient::StatEvent::AdRewardPiggyBankFinish.Id(), {{"Ad_Reward_PiggyBank_Finish", 1}});
       module->SetAddBankMoneyNum(0);
       if (PiggyBankDialog* dialog = self.Get()) {
         dialog->CoinCount = 0;

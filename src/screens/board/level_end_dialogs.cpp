@@ -9,6 +9,7 @@
 #include "client/client.h"
 #include "client/client_config.h"
 #include "client/game_module.h"
+#include "client/stat_event.h"
 #include "engine/log.h"
 #include "engine/object/scene_object.h"
 #include "engine/time/time.h"
@@ -131,12 +132,12 @@ void GameWinDialog::CoinVideo() {
   const GameClient::GameModule::StatParams any{{"scenes", std::string("addCoin")},
                                                {"local", std::string("GameWinDialog")}};
   const GameClient::GameModule::StatParams coin{{"local", std::string("GameWinDialog")}};
-  SendStat("AdRewardAnyClick", any);
-  SendStat("AdRewardGetCoinClick", coin);
+  SendStat(GameClient::StatEvent::AdRewardAnyClick.Id(), any);
+  SendStat(GameClient::StatEvent::AdRewardGetCoinClick.Id(), coin);
   // The coins are the player's once the video ran, whether or not the dialog is still there.
   ShowVideo([any, coin] {
-    SendStat("AdRewardAnyFinish", any);
-    SendStat("AdRewardGetCoinFinish", coin);
+    SendStat(GameClient::StatEvent::AdRewardAnyFinish.Id(), any);
+    SendStat(GameClient::StatEvent::AdRewardGetCoinFinish.Id(), coin);
     if (GameClient::BagModule* bag = Bag()) bag->AddCoin(kVideoCoins, true);
   });
 }
@@ -172,15 +173,15 @@ void GameFailedProDialog::OnExtraBtnClick() {
   const GameClient::GameModule::StatParams any{{"scene", std::string("WatchAds")},
                                                {"local", std::string("GameFailedProDialog")}};
   const GameClient::GameModule::StatParams revival{{"local", std::string("GameFailedProDialog")}};
-  SendStat("AdRewardAnyClick", any);
-  SendStat("AdRewardRevivalClick", revival);
+  SendStat(GameClient::StatEvent::AdRewardAnyClick.Id(), any);
+  SendStat(GameClient::StatEvent::AdRewardRevivalClick.Id(), revival);
   const Engine::Handle<GameFailedProDialog> self(this);
   ShowVideo([self, any, revival] {
     // A revival whose offer is gone (the level was replayed or left) has nothing to revive.
     GameFailedProDialog* dialog = self.Get();
     if (dialog == nullptr || !dialog->GetSceneObject().ActiveInHierarchy()) return;
-    SendStat("AdRewardAnyFinish", any);
-    SendStat("AdRewardRevivalFinish", revival);
+    SendStat(GameClient::StatEvent::AdRewardAnyFinish.Id(), any);
+    SendStat(GameClient::StatEvent::AdRewardRevivalFinish.Id(), revival);
     // Playing and time scale 1.
     if (GameManager* manager = GameManager::Ins()) manager->PauseGame(false);
     if (GameClient::GameModule* module = Module()) module->RevertOpt();
@@ -285,9 +286,9 @@ void PraiseDialog::OnStarBtnClick(int count) {
 
 void PraiseDialog::BtnPraise() {
   if (star_get < 4) {
-    SendStat("RateGameBad", {{"RateGameBad", 1}});
+    SendStat(GameClient::StatEvent::RateGameBad.Id(), {{"RateGameBad", 1}});
   } else {
-    SendStat("RateGameGood", {{"RateGameGood", 1}});
+    SendStat(GameClient::StatEvent::RateGameGood.Id(), {{"RateGameGood", 1}});
     Review();
     if (GameClient::GameModule* module = Module()) module->SetIsAlreadyPraise(true);
   }

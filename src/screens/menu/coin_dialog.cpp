@@ -5,6 +5,7 @@
 #include "client/bag_module.h"
 #include "client/client.h"
 #include "client/defines.h"
+#include "client/stat_event.h"
 #include "engine/log.h"
 #include "screens/menu/menu_services.h"
 #include "screens/menu/mod_menu.h"
@@ -44,14 +45,16 @@ void CoinDialog::OnUIShow(const TavUI::UIArgs& args) {
 }
 
 void CoinDialog::Watch() {
-  MenuServices::Stat("AdRewardAnyClick", {{"scenes", "addCoin"}, {"local", "CoinDialog"}});
-  MenuServices::Stat("AdRewardGetCoinClick", {{"local", "CoinDialog"}});
+  MenuServices::Stat(GameClient::StatEvent::AdRewardAnyClick.Id(),
+                     {{"scenes", "addCoin"}, {"local", "CoinDialog"}});
+  MenuServices::Stat(GameClient::StatEvent::AdRewardGetCoinClick.Id(), {{"local", "CoinDialog"}});
   MenuServices::ShowVideo([] { GrantVideoCoins("CoinDialog"); });
 }
 
 void GrantVideoCoins(const char* local) {
-  MenuServices::Stat("AdRewardAnyFinish", {{"scenes", "addCoin"}, {"local", local}});
-  MenuServices::Stat("AdRewardGetCoinFinish", {{"local", local}});
+  MenuServices::Stat(GameClient::StatEvent::AdRewardAnyFinish.Id(),
+                     {{"scenes", "addCoin"}, {"local", local}});
+  MenuServices::Stat(GameClient::StatEvent::AdRewardGetCoinFinish.Id(), {{"local", local}});
   GameClient::Client* client = GameClient::Client::Ins();
   GameClient::BagModule* bag = client != nullptr ? client->Bag() : nullptr;
   if (bag == nullptr) {

@@ -5,6 +5,7 @@
 
 #include "client/client.h"
 #include "client/game_module.h"
+#include "client/stat_event.h"
 #include "engine/log.h"
 #include "engine/object/rect_transform.h"
 #include "screens/menu/main_board.h"
@@ -30,7 +31,7 @@ void Show(const Engine::Handle<Engine::SceneObject>& object, bool shown) {
 bool StartLevel(int level) {
   GameClient::GameModule* game = Game();
   if (game == nullptr || !game->LoadLevel(level)) return false;
-  MenuServices::Stat("LevelStart", {{"level", std::to_string(level)}});
+  MenuServices::Stat(GameClient::StatEvent::LevelStart.Id(), {{"level", level}});
   ScreenLinks::ShowGameBoard();
   return true;
 }
@@ -120,7 +121,7 @@ void LevelItem::OnPointerClick(Engine::PointerEventData& /*eventData*/) {
   if (game == nullptr || game->UnlockedLevel() < level) return;
   if (!game->LoadLevel(level)) return;
   if (ModMenu* menu = ModMenu::Ins()) menu->Back(true);
-  MenuServices::Stat("LevelStart", {{"level", std::to_string(level)}});
+  MenuServices::Stat(GameClient::StatEvent::LevelStart.Id(), {{"level", level}});
   ScreenLinks::ShowGameBoard();
 }
 

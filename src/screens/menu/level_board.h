@@ -91,7 +91,7 @@ class Drag2Map final : public Engine::Behaviour,
   Engine::Vector2 down_{0.0f};
 };
 
-// Plays level on the board page: true when the game module loaded it (then "LevelStart" is sent
+// Plays level on the board page: true when the game module loaded it (then "Level_Start" is sent
 // and the board page covers the menu). Nothing without a client.
 bool StartLevel(int level);
 

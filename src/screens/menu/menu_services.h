@@ -5,7 +5,7 @@
 // nothing is granted for it.
 //
 //   MenuServices::ShowVideo([] { bag->AddCoin(100, true); });
-//   MenuServices::Stat("AdRewardAnyClick", {{"scenes", "addCoin"}, {"local", "CoinDialog"}});
+//   MenuServices::Stat(StatEvent::AdRewardAnyClick.Id(), {{"scenes", "addCoin"}, {"local", "CoinDialog"}});
 
 #include <functional>
 #include <string>
@@ -13,11 +13,14 @@
 #include <utility>
 #include <vector>
 
+#include "client/game_module.h"
+
 namespace Screens {
 
 class MenuServices {
  public:
-  using StatParams = std::vector<std::pair<std::string, std::string>>;
+  // Numbers stay numbers on their way to the native side, as the statistics consumers read them.
+  using StatParams = GameClient::GameModule::StatParams;
   struct Links {
     // A rewarded video; onFinish runs once it was watched to the end, never for a cancelled or
     // unready one.

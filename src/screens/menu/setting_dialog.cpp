@@ -7,6 +7,7 @@
 
 #include "client/client.h"
 #include "client/defines.h"
+#include "client/stat_event.h"
 #include "engine/log.h"
 #include "foundation/storage/player_prefs_aes.h"
 #include "screens/menu/coin_dialog.h"
@@ -122,8 +123,9 @@ void SettingDialog::ToggleVibration() {
 }
 
 void SettingDialog::WatchForCoins() {
-  MenuServices::Stat("AdRewardAnyClick", {{"scenes", "addCoin"}, {"local", "SettingDialog"}});
-  MenuServices::Stat("AdRewardGetCoinClick", {{"local", "SettingDialog"}});
+  MenuServices::Stat(GameClient::StatEvent::AdRewardAnyClick.Id(),
+                     {{"scenes", "addCoin"}, {"local", "SettingDialog"}});
+  MenuServices::Stat(GameClient::StatEvent::AdRewardGetCoinClick.Id(), {{"local", "SettingDialog"}});
   MenuServices::ShowVideo([] { GrantVideoCoins("SettingDialog"); });
 }
 
