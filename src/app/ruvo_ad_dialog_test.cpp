@@ -7,15 +7,14 @@
 #include <gtest/gtest.h>
 #include <zbar.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/testing/menu_world.h"
+#include "app/testing/screens_world.h"
 #include "engine/mesh/texture_2d.h"
 #include "engine/testing/temporary_folder.h"
 #include "engine/time/time.h"
@@ -62,7 +61,7 @@ std::vector<std::string> Scan(const Engine::Texture2D& texture) {
   return texts;
 }
 
-class RuvoAdDialogTest : public MenuWorld {
+class RuvoAdDialogTest : public ScreensWorld {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(StartMenuAndClient());
@@ -92,23 +91,7 @@ class RuvoAdDialogTest : public MenuWorld {
     EXPECT_NE(ad, nullptr) << problem;
     return ad;
   }
-  static RuvoAdDialog* OpenDialog() {
-    Screens::ModMenu* menu = Screens::ModMenu::Ins();
-    if (menu == nullptr || menu->Pages.empty() || menu->Pages.back().empty()) return nullptr;
-    for (const TavUI::UIItem& item : menu->Pages.back().back()->items)
-      if (Engine::SceneObject* instance = item.Instance.Get())
-        if (auto* dialog = instance->GetComponent<RuvoAdDialog>()) return dialog;
-    return nullptr;
-  }
-  bool WaitFor(const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      runtime_.Step(kFrame);
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-  }
+  static RuvoAdDialog* OpenDialog() { return MenuTop<RuvoAdDialog>(); }
   int Requests(std::string_view path) {
     int count = 0;
     const Json::JArrayPtr log = server_.Log();
