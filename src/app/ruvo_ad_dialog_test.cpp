@@ -5,7 +5,6 @@
 #include "screens/services/ruvo_ad_dialog.h"
 
 #include <gtest/gtest.h>
-#include <zbar.h>
 
 #include <filesystem>
 #include <fstream>
@@ -19,6 +18,7 @@
 #include "engine/testing/temporary_folder.h"
 #include "engine/time/time.h"
 #include "engine/ui/png_texture.h"
+#include "engine/ui/testing/qr_scan.h"
 #include "screens/menu/mod_menu.h"
 #include "services/ads/house_advert_host.h"
 #include "services/ads/ruvo_ad_info.h"
@@ -33,33 +33,6 @@ using GameClient::Services::RuvoAdInfo;
 using Screens::RuvoAdDialog;
 namespace Json = TavPlugin::Data::Json;
 namespace Services = GameClient::Services;
-
-// The texts of every QR symbol zbar finds in the texture, read as a camera would (rows from the
-// top of the picture as shown).
-std::vector<std::string> Scan(const Engine::Texture2D& texture) {
-  std::vector<unsigned char> grey;
-  for (int row = texture.Height() - 1; row >= 0; --row)
-    for (int x = 0; x < texture.Width(); ++x) {
-      const Engine::Color32 c = texture.GetPixel(x, row);
-      grey.push_back(static_cast<unsigned char>((c.r * 299 + c.g * 587 + c.b * 114) / 1000));
-    }
-  zbar::zbar_image_scanner_t* scanner = zbar::zbar_image_scanner_create();
-  zbar::zbar_image_scanner_set_config(scanner, zbar::ZBAR_NONE, zbar::ZBAR_CFG_ENABLE, 0);
-  zbar::zbar_image_scanner_set_config(scanner, zbar::ZBAR_QRCODE, zbar::ZBAR_CFG_ENABLE, 1);
-  zbar::zbar_image_t* image = zbar::zbar_image_create();
-  zbar::zbar_image_set_format(image, zbar_fourcc('Y', '8', '0', '0'));
-  zbar::zbar_image_set_size(image, static_cast<unsigned>(texture.Width()),
-                            static_cast<unsigned>(texture.Height()));
-  zbar::zbar_image_set_data(image, grey.data(), grey.size(), nullptr);
-  std::vector<std::string> texts;
-  if (zbar::zbar_scan_image(scanner, image) > 0)
-    for (const zbar::zbar_symbol_t* symbol = zbar::zbar_image_first_symbol(image); symbol != nullptr;
-         symbol = zbar::zbar_symbol_next(symbol))
-      texts.emplace_back(zbar::zbar_symbol_get_data(symbol), zbar::zbar_symbol_get_data_length(symbol));
-  zbar::zbar_image_destroy(image);
-  zbar::zbar_image_scanner_destroy(scanner);
-  return texts;
-}
 
 class RuvoAdDialogTest : public ScreensWorld {
  protected:
@@ -121,7 +94,7 @@ TEST_F(RuvoAdDialogTest, ShowsThePictureTheLinksCodeAndTheMarkOfItsKind) {
     ASSERT_TRUE(WaitFor([&] { return dialog->img->GetTexture() != nullptr; }));
     EXPECT_EQ(dialog->img->GetTexture()->Width(), 6);
     ASSERT_NE(dialog->QRCode->GetTexture(), nullptr);
-    EXPECT_EQ(Scan(*dialog->QRCode->GetTexture()), std::vector<std::string>{kLink});
+    EXPECT_EQ(Engine::Testing::ScanQRCodes(*dialog->QRCode->GetTexture()), std::vector<std::string>{kLink});
     Screens::ModMenu::Ins()->Back(true);
     runtime_.Step(kFrame);
   }
