@@ -1,6 +1,7 @@
 #pragma once
 // What the client's tests share: an engine runtime, a resources folder of their own holding
 // "Data" and an encrypted "ClientConfig", test cipher keys, and an emptied persistent folder.
+// A client of the default modules of the slots a test names starts up through the frame loop.
 // Recorder modules note every call the client makes into them in one journal. The random source
 // starts from a fixed seed, so what the modules draw from it is the same on every run.
 
