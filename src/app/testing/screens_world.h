@@ -13,7 +13,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/testing/menu_world.h"
@@ -21,6 +20,7 @@
 #include "engine/object/handle.h"
 #include "engine/object/rect_transform.h"
 #include "engine/object/scene_object.h"
+#include "engine/testing/real_time_wait.h"
 #include "engine/ui/button.h"
 #include "screens/menu/menu_services.h"
 
@@ -62,13 +62,7 @@ class ScreensWorld : public MenuWorld {
 
   // Frames until done, with a generous real-time deadline: the answers travel over a socket.
   bool WaitFor(const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      runtime_.Step(kFrame);
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
+    return Engine::Testing::RealTimeUntil(done, std::chrono::seconds(60), [this] { runtime_.Step(kFrame); });
   }
 };
 
