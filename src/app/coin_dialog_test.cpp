@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,30 +26,14 @@ namespace {
 using Screens::CoinDialog;
 using Stat = ScriptedMenuServices::Stat;
 
-class CoinDialogTest : public MenuWorld {
+class CoinDialogTest : public ScreensWorld {
  protected:
   void SetUp() override { ASSERT_NO_FATAL_FAILURE(StartMenuAndClient()); }
 
   int Coins() const { return Screens::CurrentCoins(); }
 
   // The dialog on top of the menu's stack, or null.
-  static CoinDialog* OpenDialog() {
-    Screens::ModMenu* menu = Screens::ModMenu::Ins();
-    if (menu == nullptr || menu->Pages.empty() || menu->Pages.back().empty()) return nullptr;
-    for (const TavUI::UIItem& item : menu->Pages.back().back()->items)
-      if (Engine::SceneObject* instance = item.Instance.Get())
-        if (auto* dialog = instance->GetComponent<CoinDialog>()) return dialog;
-    return nullptr;
-  }
-
-  bool Tap(const Engine::Handle<Engine::Button>& button) {
-    Engine::Button* target = button.Get();
-    if (target == nullptr) return false;
-    const std::optional<Engine::Vector2> point = UiPoint(target->GetSceneObject());
-    if (!point) return false;
-    script_.Tap(*point);
-    return true;
-  }
+  static CoinDialog* OpenDialog() { return MenuTop<CoinDialog>(); }
 
   ScriptedMenuServices services_;
 };
@@ -156,9 +139,7 @@ TEST_F(CoinDialogTest, ATapOnTheCounterOpensTheCoinDialog) {
   auto* image = coin->GetSceneObject().AddComponent<Engine::Image>();
   image->GetSceneObject().GetRectTransform()->SetSizeDelta({200, 100});
   runtime_.Step(kFrame);
-  const std::optional<Engine::Vector2> point = UiPoint(coin->GetSceneObject());
-  ASSERT_TRUE(point);
-  script_.Tap(*point);
+  ASSERT_TRUE(Tap(&coin->GetSceneObject()));
   EXPECT_TRUE(StepUntil([&] { return OpenDialog() != nullptr; }));
 }
 

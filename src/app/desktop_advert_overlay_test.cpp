@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/testing/desktop_phone.h"
 #include "app/testing/reward_dialog_world.h"
 #include "client/bag_item_info.h"
 #include "client/bag_module.h"
@@ -23,7 +24,6 @@
 #include "engine/ui/text.h"
 #include "foundation/localization/localized_util.h"
 #include "platform/desktop/desktop_native_side.h"
-#include "platform/native_bridge_locator.h"
 #include "screens/rewards/daily_sign_dialog.h"
 #include "screens/rewards/lucky_turn_dialog.h"
 #include "services/ads/ad_shortcuts.h"
@@ -33,11 +33,7 @@ namespace {
 
 class DesktopAdvertOverlayTest : public RewardDialogWorld {
  protected:
-  DesktopAdvertOverlayTest() {
-    Platform::SetNativeBridge(phone_);
-    phone_->SetAdvertPresenter(overlay_);
-  }
-  ~DesktopAdvertOverlayTest() override { Platform::SetNativeBridge(nullptr); }
+  DesktopAdvertOverlayTest() { phone_->SetAdvertPresenter(overlay_); }
 
   void Start(const std::string& script) {
     std::ofstream(scriptFile_) << script;
@@ -57,8 +53,7 @@ class DesktopAdvertOverlayTest : public RewardDialogWorld {
 
   Engine::Testing::TemporaryFolder folder_{"desktop_advert"};
   std::filesystem::path scriptFile_ = folder_.Path() / "native_script.json";
-  const std::shared_ptr<Platform::Desktop::DesktopNativeSide> phone_ =
-      std::make_shared<Platform::Desktop::DesktopNativeSide>();
+  const DesktopPhone phone_;
   const std::shared_ptr<DesktopAdvertOverlay> overlay_ = std::make_shared<DesktopAdvertOverlay>();
   int paid_ = 0;
 };

@@ -98,16 +98,6 @@ class FocusScreens : public MenuWorld {
     StepSeconds(0.4f);
     return brought;
   }
-
-  template <typename T>
-  static T* OnTop() {
-    Screens::ModMenu* menu = Screens::ModMenu::Ins();
-    if (menu == nullptr || menu->Pages.empty() || menu->Pages.back().empty()) return nullptr;
-    for (const TavUI::UIItem& item : menu->Pages.back().back()->items)
-      if (Engine::SceneObject* instance = item.Instance.Get())
-        if (auto* found = instance->GetComponent<T>()) return found;
-    return nullptr;
-  }
 };
 
 // From the home page's start button to the level list, through its cells to its settings
@@ -123,7 +113,7 @@ TEST_F(FocusScreens, TheArrowsAndOkReachTheHomePageTheLevelListAndADialog) {
                                   {"Left", "Btn_Turn"},  {"Up", "Btn_Sign"},    {"Right", "Btn_Level"}};
   for (const auto& [key, name] : route)
     ASSERT_TRUE(Move(Arrow(key), name)) << key << " reached " << FocusedName();
-  ASSERT_TRUE(Ok([&] { return OnTop<Screens::LevelBoard>() != nullptr; }));
+  ASSERT_TRUE(Ok([&] { return MenuTop<Screens::LevelBoard>() != nullptr; }));
 
   // The list's first cell takes the focus; the arrows walk the grid, four to a line.
   ASSERT_TRUE(StepUntil([&] { return FocusedCell() == 0; }, 2.0f)) << FocusedName();
@@ -132,20 +122,20 @@ TEST_F(FocusScreens, TheArrowsAndOkReachTheHomePageTheLevelListAndADialog) {
   ASSERT_TRUE(MoveToCell(KeyCode::UpArrow, 1)) << FocusedName();
   ASSERT_TRUE(Move(KeyCode::UpArrow, "Btn_Back")) << FocusedName();
   ASSERT_TRUE(Move(KeyCode::RightArrow, "Btn_Setting")) << FocusedName();
-  ASSERT_TRUE(Ok([&] { return OnTop<Screens::SettingDialog>() != nullptr; }));
+  ASSERT_TRUE(Ok([&] { return MenuTop<Screens::SettingDialog>() != nullptr; }));
 
-  Screens::SettingDialog* settings = OnTop<Screens::SettingDialog>();
+  Screens::SettingDialog* settings = MenuTop<Screens::SettingDialog>();
   ASSERT_TRUE(StepUntil([&] { return FocusedName() == "Btn_Music"; }, 2.0f)) << FocusedName();
   ASSERT_TRUE(Move(KeyCode::RightArrow, "Btn_SFX")) << FocusedName();
   const Engine::SceneObject& sfxOff = settings->ImgSFXOff->GetSceneObject();
   const bool wasOff = sfxOff.ActiveSelf();
   ASSERT_TRUE(Ok([&] { return sfxOff.ActiveSelf() != wasOff; })) << "OK switches the sound effects";
 
-  ASSERT_TRUE(Key(KeyCode::Escape, [&] { return OnTop<Screens::SettingDialog>() == nullptr; }));
-  EXPECT_NE(OnTop<Screens::LevelBoard>(), nullptr) << "one Back closes one dialog";
+  ASSERT_TRUE(Key(KeyCode::Escape, [&] { return MenuTop<Screens::SettingDialog>() == nullptr; }));
+  EXPECT_NE(MenuTop<Screens::LevelBoard>(), nullptr) << "one Back closes one dialog";
   ASSERT_TRUE(StepUntil([&] { return FocusedName() == "Btn_Setting"; }, 2.0f))
       << "the list's remembered item: " << FocusedName();
-  ASSERT_TRUE(Key(KeyCode::Escape, [&] { return OnTop<Screens::LevelBoard>() == nullptr; }));
+  ASSERT_TRUE(Key(KeyCode::Escape, [&] { return MenuTop<Screens::LevelBoard>() == nullptr; }));
   EXPECT_TRUE(StepUntil([&] { return FocusedName() == "Btn_Level"; }, 2.0f))
       << "the page's remembered item: " << FocusedName();
 }
@@ -200,9 +190,9 @@ class FocusBoard : public FocusScreens {
     Screens::GameBoard::Show();
     ASSERT_NE(Screens::GameBoard::Ins(), nullptr);
     ASSERT_TRUE(WaitPlaying());
-    while (OnTop<Screens::GuideDialog>() != nullptr) {
+    while (MenuTop<Screens::GuideDialog>() != nullptr) {
       ASSERT_TRUE(StepUntil([&] { return FocusedName() == "Btn_Close"; }, 2.0f)) << FocusedName();
-      ASSERT_TRUE(Ok([&] { return OnTop<Screens::GuideDialog>() == nullptr; }));
+      ASSERT_TRUE(Ok([&] { return MenuTop<Screens::GuideDialog>() == nullptr; }));
     }
     ASSERT_TRUE(StepUntil([&] { return Focused() != nullptr; }, 2.0f));
   }
@@ -247,7 +237,7 @@ TEST_F(FocusBoard, OkOnALockedPropOnlySaysWhenItUnlocks) {
   ASSERT_TRUE(Ok([&] { return !tips_.empty(); }));
   EXPECT_NE(tips_.back().find('3'), std::string::npos) << tips_.back();
   EXPECT_EQ(Props(GameClient::ItemType::PropMagic), 2) << "nothing used";
-  EXPECT_EQ(OnTop<Screens::BuyPropDialog>(), nullptr);
+  EXPECT_EQ(MenuTop<Screens::BuyPropDialog>(), nullptr);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,7 +32,7 @@ using Screens::LevelItem;
 using Screens::MainBoard;
 using Stat = ScriptedMenuServices::Stat;
 
-class HomePageTest : public MenuWorld {
+class HomePageTest : public ScreensWorld {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(StartMenuAndClient());
@@ -50,26 +49,6 @@ class HomePageTest : public MenuWorld {
 
   Screens::ModMenu& Menu() const { return *Screens::ModMenu::Ins(); }
 
-  template <typename T>
-  static T* OnTop() {
-    Screens::ModMenu* menu = Screens::ModMenu::Ins();
-    if (menu == nullptr || menu->Pages.empty() || menu->Pages.back().empty()) return nullptr;
-    for (const TavUI::UIItem& item : menu->Pages.back().back()->items)
-      if (Engine::SceneObject* instance = item.Instance.Get())
-        if (auto* found = instance->GetComponent<T>()) return found;
-    return nullptr;
-  }
-
-  bool Tap(const Engine::SceneObject* object) {
-    if (object == nullptr) return false;
-    const std::optional<Engine::Vector2> point = UiPoint(*object);
-    if (!point) return false;
-    script_.Tap(*point);
-    return true;
-  }
-  bool Tap(const Engine::Handle<Engine::Button>& button) {
-    return button.Get() != nullptr && Tap(&button->GetSceneObject());
-  }
   // Two frames: the press and the release.
   void Settle() { StepSeconds(0.1f); }
 
@@ -101,8 +80,8 @@ TEST_F(HomePageTest, TheLevelListMarksPassedLockedAndCurrentLevelsAndStartsOnlyU
   ASSERT_TRUE(module_->LoadLevel(3));
   ASSERT_TRUE(WaitPlaying());
   ASSERT_TRUE(Tap(MainBoard::Ins()->BtnLevel));
-  ASSERT_TRUE(StepUntil([&] { return OnTop<LevelBoard>() != nullptr; }));
-  LevelBoard* board = OnTop<LevelBoard>();
+  ASSERT_TRUE(StepUntil([&] { return MenuTop<LevelBoard>() != nullptr; }));
+  LevelBoard* board = MenuTop<LevelBoard>();
   runtime_.Step(kFrame);
   for (int level = 1; level <= 8; ++level) {
     SCOPED_TRACE(level);
@@ -117,13 +96,13 @@ TEST_F(HomePageTest, TheLevelListMarksPassedLockedAndCurrentLevelsAndStartsOnlyU
   services_.stats.clear();
   ASSERT_TRUE(Tap(&Cell(*board, 6)->GetSceneObject()));
   Settle();
-  EXPECT_EQ(OnTop<LevelBoard>(), board) << "a locked level does nothing";
+  EXPECT_EQ(MenuTop<LevelBoard>(), board) << "a locked level does nothing";
   EXPECT_EQ(boardsShown_, 0);
 
   ASSERT_TRUE(Tap(&Cell(*board, 4)->GetSceneObject()));
   ASSERT_TRUE(StepUntil([&] { return boardsShown_ == 1; }));
   EXPECT_EQ(module_->NowLevel(), 4);
-  EXPECT_EQ(OnTop<LevelBoard>(), nullptr) << "the list closed";
+  EXPECT_EQ(MenuTop<LevelBoard>(), nullptr) << "the list closed";
   EXPECT_EQ(services_.stats, (std::vector<Stat>{{"Level_Start", {{"level", 4}}}}));
 }
 
@@ -131,10 +110,10 @@ TEST_F(HomePageTest, TheListsBackButtonReturnsToTheHomePageAndTheBannerFollowsIt
   ASSERT_FALSE(banner_.empty());
   EXPECT_TRUE(banner_.back()) << "the banner shows with the home page";
   ASSERT_TRUE(Tap(MainBoard::Ins()->BtnLevel));
-  ASSERT_TRUE(StepUntil([&] { return OnTop<LevelBoard>() != nullptr; }));
+  ASSERT_TRUE(StepUntil([&] { return MenuTop<LevelBoard>() != nullptr; }));
   EXPECT_FALSE(banner_.back()) << "covered, the home page hides it";
-  ASSERT_TRUE(Tap(OnTop<LevelBoard>()->BtnBack));
-  ASSERT_TRUE(StepUntil([&] { return OnTop<MainBoard>() != nullptr; }));
+  ASSERT_TRUE(Tap(MenuTop<LevelBoard>()->BtnBack));
+  ASSERT_TRUE(StepUntil([&] { return MenuTop<MainBoard>() != nullptr; }));
   EXPECT_TRUE(banner_.back());
 }
 
@@ -155,7 +134,7 @@ TEST_F(HomePageTest, OnlyASwipeOfMoreThanFiftyPixelsToTheLeftOpensTheLevelList) 
     runtime_.Step(kFrame);
     script_.Release(start + Engine::Vector2(c.dx, 0.0f));
     Settle();
-    EXPECT_EQ(OnTop<LevelBoard>() != nullptr, c.opens);
+    EXPECT_EQ(MenuTop<LevelBoard>() != nullptr, c.opens);
   }
 }
 
@@ -165,13 +144,13 @@ TEST_F(HomePageTest, TheSignInOpensByItselfWhenADayCanBeSignedAndTheDecorationsD
   Screens::MainBGManager* background = Screens::MainBGManager::Ins();
   ASSERT_NE(background, nullptr);
   ASSERT_TRUE(Tap(MainBoard::Ins()->BtnLevel));
-  ASSERT_TRUE(StepUntil([&] { return OnTop<LevelBoard>() != nullptr; }));
+  ASSERT_TRUE(StepUntil([&] { return MenuTop<LevelBoard>() != nullptr; }));
   EXPECT_FLOAT_EQ(background->flower->GetColor().a, Screens::MainBGManager::kCoveredAlpha);
   EXPECT_FLOAT_EQ(background->word->GetColor().a, Screens::MainBGManager::kCoveredAlpha);
   for (const auto& hidden : background->hide)
     EXPECT_FALSE(hidden->ActiveSelf());
   Menu().Back(true);
-  ASSERT_TRUE(StepUntil([&] { return OnTop<MainBoard>() != nullptr; }));
+  ASSERT_TRUE(StepUntil([&] { return MenuTop<MainBoard>() != nullptr; }));
   EXPECT_FLOAT_EQ(background->flower->GetColor().a, 1.0f);
   for (const auto& hidden : background->hide)
     EXPECT_TRUE(hidden->ActiveSelf());
@@ -213,7 +192,7 @@ TEST_F(WallpaperPanelTest, CellsShowLockAndSelectionAndATapChoosesAnOwnedOne) {
   ASSERT_NE(free, nullptr);
   ASSERT_TRUE(Tap(&free->GetSceneObject()));
   Settle();
-  EXPECT_EQ(OnTop<Screens::WallpaperDialog>(), nullptr);
+  EXPECT_EQ(MenuTop<Screens::WallpaperDialog>(), nullptr);
   EXPECT_EQ(Papers().NowIndex(), list.front()->Data->ID);
 }
 
@@ -227,11 +206,11 @@ TEST_F(WallpaperPanelTest, ABoughtWallpaperLosesItsLockAndIsChosenByTheNextTap) 
   const Engine::Texture2D* before = MainBoard::Ins()->RImgBackGround->GetTexture().get();
 
   ASSERT_TRUE(Tap(&cell->GetSceneObject()));
-  ASSERT_TRUE(StepUntil([&] { return OnTop<Screens::WallpaperDialog>() != nullptr; }));
-  Screens::WallpaperDialog* dialog = OnTop<Screens::WallpaperDialog>();
+  ASSERT_TRUE(StepUntil([&] { return MenuTop<Screens::WallpaperDialog>() != nullptr; }));
+  Screens::WallpaperDialog* dialog = MenuTop<Screens::WallpaperDialog>();
   EXPECT_EQ(dialog->TxtCoin->GetText(), std::to_string(paper->Data->CurrencyAmount));
   ASSERT_TRUE(Tap(dialog->BtnBuy));
-  ASSERT_TRUE(StepUntil([&] { return OnTop<Screens::WallpaperDialog>() == nullptr; }));
+  ASSERT_TRUE(StepUntil([&] { return MenuTop<Screens::WallpaperDialog>() == nullptr; }));
   EXPECT_TRUE(paper->IsUnlock());
   EXPECT_EQ(Screens::CurrentCoins(), 10);
   EXPECT_FALSE(cell->goLock->ActiveSelf());
@@ -253,12 +232,12 @@ TEST_F(WallpaperPanelTest, TooFewCoinsKeepTheCoinDialogOnTopAndRunNoCallback) {
   int called = 0;
   Screens::WallpaperDialog::Show(paper, [&called] { ++called; });
   runtime_.Step(kFrame);
-  Screens::WallpaperDialog* dialog = OnTop<Screens::WallpaperDialog>();
+  Screens::WallpaperDialog* dialog = MenuTop<Screens::WallpaperDialog>();
   ASSERT_NE(dialog, nullptr);
   ASSERT_TRUE(Tap(dialog->BtnBuy));
-  ASSERT_TRUE(StepUntil([&] { return OnTop<Screens::CoinDialog>() != nullptr; }));
+  ASSERT_TRUE(StepUntil([&] { return MenuTop<Screens::CoinDialog>() != nullptr; }));
   Settle();
-  EXPECT_NE(OnTop<Screens::CoinDialog>(), nullptr) << "the coin dialog stays on top";
+  EXPECT_NE(MenuTop<Screens::CoinDialog>(), nullptr) << "the coin dialog stays on top";
   EXPECT_EQ(called, 0);
   EXPECT_FALSE(paper->IsUnlock());
   EXPECT_EQ(Screens::CurrentCoins(), paper->Data->CurrencyAmount - 1);

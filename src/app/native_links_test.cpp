@@ -3,17 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <memory>
-#include <optional>
 #include <vector>
 
+#include "app/testing/desktop_phone.h"
 #include "app/testing/menu_world.h"
 #include "client/notification_module.h"
 #include "client/player_module.h"
+#include "client/testing/vibration_setting_cases.h"
 #include "engine/time/wall_clock.h"
-#include "foundation/storage/player_prefs_aes.h"
 #include "platform/desktop/desktop_native_side.h"
-#include "platform/native_bridge_locator.h"
 
 namespace App::Testing {
 namespace {
@@ -27,15 +25,11 @@ constexpr std::int64_t kEightPmMillis = 1709985600000;
 
 class NativeLinksTest : public MenuWorld {
  protected:
-  NativeLinksTest() : clock_(kNowSeconds * 1000, 8 * 3600), scopedClock_(clock_) {
-    Platform::SetNativeBridge(phone_);
-  }
-  ~NativeLinksTest() override { Platform::SetNativeBridge(nullptr); }
+  NativeLinksTest() : clock_(kNowSeconds * 1000, 8 * 3600), scopedClock_(clock_) {}
 
   Engine::FakeClock clock_;
   Engine::ScopedClockSource scopedClock_;
-  const std::shared_ptr<Platform::Desktop::DesktopNativeSide> phone_ =
-      std::make_shared<Platform::Desktop::DesktopNativeSide>();
+  const DesktopPhone phone_;
 };
 
 TEST_F(NativeLinksTest, StartUpAndResumeClearNotificationsAndPauseSchedulesTheRepeatList) {
@@ -62,15 +56,9 @@ TEST_F(NativeLinksTest, ThePlayerModuleVibratesThePhoneOnlyWhileTheSettingIsOn) 
   ASSERT_NO_FATAL_FAILURE(StartMenuAndClient());
   GameClient::PlayerModule* player = client_->Player();
   ASSERT_NE(player, nullptr);
-  const struct {
-    const char* name;
-    std::optional<bool> setting;  // nothing stored: the default
-    bool vibrates;
-  } cases[] = {
-      {"by default", std::nullopt, true}, {"switched off", false, false}, {"switched on", true, true}};
-  for (const auto& each : cases) {
+  for (const auto& each : GameClient::Testing::kVibrationSettingCases) {
     SCOPED_TRACE(each.name);
-    if (each.setting) TavPlugin::PlayerPrefsAES::SetBool("SettingVibration", *each.setting);
+    each.Store();
     std::vector<VibrationRecord> expected = phone_->Vibrations();
     if (each.vibrates) expected.push_back({10, 1});
     player->Vibration(10, 1);

@@ -6,24 +6,22 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <memory>
-#include <optional>
 #include <set>
 #include <string>
 #include <utility>
 #include <variant>
 #include <vector>
 
+#include "app/testing/desktop_phone.h"
 #include "app/testing/menu_world.h"
 #include "client/level_data.h"
+#include "client/testing/vibration_setting_cases.h"
 #include "engine/mesh/mesh_renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/text.h"
-#include "foundation/storage/player_prefs_aes.h"
 #include "game/table.h"
 #include "platform/desktop/desktop_native_side.h"
-#include "platform/native_bridge_locator.h"
 
 namespace App::Testing {
 namespace {
@@ -194,22 +192,12 @@ TEST_F(PlayThroughTest, EachPropActsThroughTheGameModuleAndTheLevelCanStillBeWon
 
 // The phone is the desktop native side: what the game asks of it, it records.
 TEST_F(PlayThroughTest, ATapVibratesThePhoneWhileTheVibrationSettingIsOn) {
-  const auto phone = std::make_shared<Platform::Desktop::DesktopNativeSide>();
-  Platform::SetNativeBridge(phone);
-  struct Restore {
-    ~Restore() { Platform::SetNativeBridge(nullptr); }
-  } restore;
+  const DesktopPhone phone;
   StartGame();
 
-  const struct {
-    const char* name;
-    std::optional<bool> setting;  // nothing stored: the default
-    bool vibrates;
-  } cases[] = {
-      {"by default", std::nullopt, true}, {"switched off", false, false}, {"switched on", true, true}};
-  for (const auto& each : cases) {
+  for (const auto& each : GameClient::Testing::kVibrationSettingCases) {
     SCOPED_TRACE(each.name);
-    if (each.setting) TavPlugin::PlayerPrefsAES::SetBool("SettingVibration", *each.setting);
+    each.Store();
     const std::vector<Platform::Desktop::VibrationRecord> before = phone->Vibrations();
     const auto visible = VisibleByKind();
     ASSERT_FALSE(visible.empty());
@@ -225,11 +213,7 @@ TEST_F(PlayThroughTest, ATapVibratesThePhoneWhileTheVibrationSettingIsOn) {
 // ends the play, and a new player gets no interstitial for it.
 TEST_F(PlayThroughTest, ThePhoneHearsTheStatisticsOfAWonLevelAndTheNext) {
   using Platform::Desktop::ReportedEvent;
-  const auto phone = std::make_shared<Platform::Desktop::DesktopNativeSide>();
-  Platform::SetNativeBridge(phone);
-  struct Restore {
-    ~Restore() { Platform::SetNativeBridge(nullptr); }
-  } restore;
+  const DesktopPhone phone;
   StartGame();
   std::vector<std::string> endedOn;
   GameClient::GameModule::Links links = module_->GetLinks();

@@ -23,14 +23,7 @@ class QRCodeDialogTest : public MenuWorld {
  protected:
   void SetUp() override { ASSERT_NO_FATAL_FAILURE(StartMenuAndClient()); }
 
-  static QRCodeDialog* OpenDialog() {
-    Screens::ModMenu* menu = Screens::ModMenu::Ins();
-    if (menu == nullptr || menu->Pages.empty() || menu->Pages.back().empty()) return nullptr;
-    for (const TavUI::UIItem& item : menu->Pages.back().back()->items)
-      if (Engine::SceneObject* instance = item.Instance.Get())
-        if (auto* dialog = instance->GetComponent<QRCodeDialog>()) return dialog;
-    return nullptr;
-  }
+  static QRCodeDialog* OpenDialog() { return MenuTop<QRCodeDialog>(); }
   static std::shared_ptr<Engine::Texture2D> Shown() {
     const QRCodeDialog* dialog = OpenDialog();
     return dialog != nullptr && dialog->imgQRCode.Get() != nullptr ? dialog->imgQRCode->GetTexture()

@@ -5,15 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
-#include <optional>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/testing/menu_world.h"
@@ -38,7 +35,7 @@ namespace Services = GameClient::Services;
 
 constexpr const char* kRedeemPath = "/api/client/useredeemcode";
 
-class RedeemCodeDialogTest : public MenuWorld {
+class RedeemCodeDialogTest : public ScreensWorld {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(StartMenuAndClient());
@@ -60,26 +57,11 @@ class RedeemCodeDialogTest : public MenuWorld {
   // {"<code>": <reply body>}, read by the stand-in at every request.
   void WriteCodes(const std::string& json) { std::ofstream(serverRoot_.Path() / "redeem.json") << json; }
 
-  static RedeemCodeDialog* OpenDialog() {
-    Screens::ModMenu* menu = Screens::ModMenu::Ins();
-    if (menu == nullptr || menu->Pages.empty() || menu->Pages.back().empty()) return nullptr;
-    for (const TavUI::UIItem& item : menu->Pages.back().back()->items)
-      if (Engine::SceneObject* instance = item.Instance.Get())
-        if (auto* dialog = instance->GetComponent<RedeemCodeDialog>()) return dialog;
-    return nullptr;
-  }
+  static RedeemCodeDialog* OpenDialog() { return MenuTop<RedeemCodeDialog>(); }
   RedeemCodeDialog* Show() {
     RedeemCodeDialog::Show();
     runtime_.Step(kFrame);
     return OpenDialog();
-  }
-  bool Tap(const Engine::Handle<Engine::Button>& button) {
-    Engine::Button* target = button.Get();
-    if (target == nullptr) return false;
-    const std::optional<Engine::Vector2> point = UiPoint(target->GetSceneObject());
-    if (!point) return false;
-    script_.Tap(*point);
-    return true;
   }
   // Types the code and taps OK.
   bool Redeem(RedeemCodeDialog& dialog, const std::string& code) {
@@ -121,16 +103,6 @@ class RedeemCodeDialogTest : public MenuWorld {
     return tip != nullptr && tip->content.Get() != nullptr ? tip->content->GetText() : std::string();
   }
 
-  // Frames until done, with a generous real-time deadline: the answers travel over a socket.
-  bool WaitFor(const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      runtime_.Step(kFrame);
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-  }
   // The answer to request number n has been handled: a few frames after the stand-in logged it.
   bool WaitAnswered(int n) {
     if (!WaitFor([&] { return Requests() >= n; })) return false;
@@ -233,14 +205,7 @@ TEST_F(RedeemCodeDialogTest, AnAnswerAfterTheDialogClosedGrantsButLeavesTheScree
   runtime_.Step(kFrame);
   ASSERT_TRUE(WaitFor([&] { return Screens::CurrentCoins() == before + 40; }));
   StepSeconds(0.5f);
-  const Screens::ModMenu* menu = Screens::ModMenu::Ins();
-  ASSERT_FALSE(menu->Pages.empty());
-  ASSERT_FALSE(menu->Pages.back().empty());
-  bool settingsOnTop = false;
-  for (const TavUI::UIItem& item : menu->Pages.back().back()->items)
-    if (const Engine::SceneObject* instance = item.Instance.Get())
-      settingsOnTop |= instance->GetComponent<Screens::SettingDialog>() != nullptr;
-  EXPECT_TRUE(settingsOnTop) << "the late answer closed another dialog";
+  EXPECT_NE(MenuTop<Screens::SettingDialog>(), nullptr) << "the late answer closed another dialog";
 }
 
 }  // namespace

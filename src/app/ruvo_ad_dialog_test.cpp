@@ -5,21 +5,20 @@
 #include "screens/services/ruvo_ad_dialog.h"
 
 #include <gtest/gtest.h>
-#include <zbar.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/testing/menu_world.h"
+#include "app/testing/screens_world.h"
 #include "engine/mesh/texture_2d.h"
 #include "engine/testing/temporary_folder.h"
 #include "engine/time/time.h"
 #include "engine/ui/png_texture.h"
+#include "engine/ui/testing/qr_scan.h"
 #include "screens/menu/mod_menu.h"
 #include "services/ads/house_advert_host.h"
 #include "services/ads/ruvo_ad_info.h"
@@ -35,34 +34,7 @@ using Screens::RuvoAdDialog;
 namespace Json = TavPlugin::Data::Json;
 namespace Services = GameClient::Services;
 
-// The texts of every QR symbol zbar finds in the texture, read as a camera would (rows from the
-// top of the picture as shown).
-std::vector<std::string> Scan(const Engine::Texture2D& texture) {
-  std::vector<unsigned char> grey;
-  for (int row = texture.Height() - 1; row >= 0; --row)
-    for (int x = 0; x < texture.Width(); ++x) {
-      const Engine::Color32 c = texture.GetPixel(x, row);
-      grey.push_back(static_cast<unsigned char>((c.r * 299 + c.g * 587 + c.b * 114) / 1000));
-    }
-  zbar::zbar_image_scanner_t* scanner = zbar::zbar_image_scanner_create();
-  zbar::zbar_image_scanner_set_config(scanner, zbar::ZBAR_NONE, zbar::ZBAR_CFG_ENABLE, 0);
-  zbar::zbar_image_scanner_set_config(scanner, zbar::ZBAR_QRCODE, zbar::ZBAR_CFG_ENABLE, 1);
-  zbar::zbar_image_t* image = zbar::zbar_image_create();
-  zbar::zbar_image_set_format(image, zbar_fourcc('Y', '8', '0', '0'));
-  zbar::zbar_image_set_size(image, static_cast<unsigned>(texture.Width()),
-                            static_cast<unsigned>(texture.Height()));
-  zbar::zbar_image_set_data(image, grey.data(), grey.size(), nullptr);
-  std::vector<std::string> texts;
-  if (zbar::zbar_scan_image(scanner, image) > 0)
-    for (const zbar::zbar_symbol_t* symbol = zbar::zbar_image_first_symbol(image); symbol != nullptr;
-         symbol = zbar::zbar_symbol_next(symbol))
-      texts.emplace_back(zbar::zbar_symbol_get_data(symbol), zbar::zbar_symbol_get_data_length(symbol));
-  zbar::zbar_image_destroy(image);
-  zbar::zbar_image_scanner_destroy(scanner);
-  return texts;
-}
-
-class RuvoAdDialogTest : public MenuWorld {
+class RuvoAdDialogTest : public ScreensWorld {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(StartMenuAndClient());
@@ -92,23 +64,7 @@ class RuvoAdDialogTest : public MenuWorld {
     EXPECT_NE(ad, nullptr) << problem;
     return ad;
   }
-  static RuvoAdDialog* OpenDialog() {
-    Screens::ModMenu* menu = Screens::ModMenu::Ins();
-    if (menu == nullptr || menu->Pages.empty() || menu->Pages.back().empty()) return nullptr;
-    for (const TavUI::UIItem& item : menu->Pages.back().back()->items)
-      if (Engine::SceneObject* instance = item.Instance.Get())
-        if (auto* dialog = instance->GetComponent<RuvoAdDialog>()) return dialog;
-    return nullptr;
-  }
-  bool WaitFor(const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      runtime_.Step(kFrame);
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-  }
+  static RuvoAdDialog* OpenDialog() { return MenuTop<RuvoAdDialog>(); }
   int Requests(std::string_view path) {
     int count = 0;
     const Json::JArrayPtr log = server_.Log();
@@ -138,7 +94,7 @@ TEST_F(RuvoAdDialogTest, ShowsThePictureTheLinksCodeAndTheMarkOfItsKind) {
     ASSERT_TRUE(WaitFor([&] { return dialog->img->GetTexture() != nullptr; }));
     EXPECT_EQ(dialog->img->GetTexture()->Width(), 6);
     ASSERT_NE(dialog->QRCode->GetTexture(), nullptr);
-    EXPECT_EQ(Scan(*dialog->QRCode->GetTexture()), std::vector<std::string>{kLink});
+    EXPECT_EQ(Engine::Testing::ScanQRCodes(*dialog->QRCode->GetTexture()), std::vector<std::string>{kLink});
     Screens::ModMenu::Ins()->Back(true);
     runtime_.Step(kFrame);
   }

@@ -9,11 +9,11 @@
 #include <fstream>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "app/testing/screen_shot_world.h"
 #include "engine/log.h"
 #include "engine/mesh/texture_2d.h"
+#include "engine/testing/real_time_wait.h"
 #include "engine/testing/temporary_folder.h"
 #include "engine/ui/png_texture.h"
 #include "engine/ui/text.h"
@@ -155,12 +155,8 @@ TEST_F(ServiceDialogsShotTest, TheHouseAdvertWithItsPictureAndCodeInBothLanguage
     ASSERT_NE(root, nullptr);
     const auto* dialog = root->GetComponent<Screens::RuvoAdDialog>();
     ASSERT_NE(dialog, nullptr);
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (dialog->QRCode->GetTexture() == nullptr && std::chrono::steady_clock::now() < end) {
-      runtime_.Step(kFrame);
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    ASSERT_NE(dialog->QRCode->GetTexture(), nullptr);
+    ASSERT_TRUE(Engine::Testing::RealTimeUntil([&] { return dialog->QRCode->GetTexture() != nullptr; },
+                                               std::chrono::seconds(60), [this] { runtime_.Step(kFrame); }));
     // Past the back button's delay, so the picture shows it.
     StepSeconds(3.5f);
     ASSERT_TRUE(Save(std::string("services-house-advert-") + language.suffix + ".png", Draw()));

@@ -409,7 +409,7 @@ TEST_F(BagTestWorld, AServersRewardListSetsEachAmountInOneWrite) {
 }
 
 TEST_F(BagTestWorld, WithoutAGoldRowCoinsAnswerNoInsteadOfFailing) {
-  UseTables(R"("Item": {"Columes": ["ID", "ItemType"], "Values": [[3, 3]]})");
+  UseTables(std::string(kItemTableWithoutGold));
   NoLegacyCounters();
   ASSERT_NE(StartClient(), nullptr);
   Engine::LogCapture log;

@@ -9,17 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "client/save_file.h"
 #include "client/testing/reward_test_world.h"
 #include "engine/log.h"
 #include "engine/testing/zone_clock.h"
-#include "foundation/json/j_object.h"
-#include "foundation/tables/json_lite_db.h"
 
 namespace GameClient::Testing {
 namespace {
-
-using TavPlugin::Data::Json::JObject;
 
 std::string SignSection(std::int64_t lastSignTime, std::int64_t dayNum) {
   return R"({"ModDailySign": {"LastSignTime": )" + std::to_string(lastSignTime) + R"(, "DayNum": )" +
@@ -51,8 +46,7 @@ TEST_F(DailySignTest, StatusFollowsTheLocalDayOfTheLastSignIn) {
   for (const auto& each : cases) {
     SCOPED_TRACE(each.name);
     DailySignModule module;
-    TavPlugin::Data::JsonLiteDB::JsonLiteDB db;
-    module.Init(db, JObject::Parse(SignSection(each.lastSignTime, 3)), [] {});
+    InitFromSave(module, SignSection(each.lastSignTime, 3));
     EXPECT_EQ(module.DailyStatus(), each.status);
     EXPECT_EQ(module.IsCanSign(), each.status != DailyStatus::AlreadyGet);
   }
@@ -74,8 +68,7 @@ TEST(DailySignZoneTest, YesterdayIsTheLocalDayBeforeAlsoWhenItWasLongerThan24Hou
   for (const auto& each : cases) {
     SCOPED_TRACE(each.name);
     DailySignModule module;
-    TavPlugin::Data::JsonLiteDB::JsonLiteDB db;
-    module.Init(db, JObject::Parse(SignSection(each.lastSignTime, 3)), [] {});
+    InitFromSave(module, SignSection(each.lastSignTime, 3));
     EXPECT_EQ(module.DailyStatus(), each.status);
   }
 }
@@ -99,8 +92,7 @@ TEST_F(DailySignTest, ASaveWithoutTheSectionOrWithADayOutOfRangeStartsWithinTheC
   for (const auto& each : cases) {
     SCOPED_TRACE(each.name);
     DailySignModule module;
-    TavPlugin::Data::JsonLiteDB::JsonLiteDB db;
-    module.Init(db, JObject::Parse(each.save), [] {});
+    InitFromSave(module, each.save);
     EXPECT_EQ(module.DayNum, each.dayNum);
     EXPECT_EQ(module.LastSignTime, each.lastSignTime);
   }
@@ -128,10 +120,7 @@ TEST_F(DailySignTest, SigningPaysTheNextDayOnceAndSavesTheDayWithTheCoinsInOneWr
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.name);
-    EndClient();
-    writes_.clear();
-    events_.clear();
-    amountsOnDiskAtEvent_.clear();
+    NextCase();
     WriteSave(R"({"ModBag": {"1": {"ID": 1, "Amount": 50}}, )" +
               SignSection(each.lastSignTime, each.dayNum).substr(1));
     ASSERT_NE(Start(), nullptr);
@@ -203,13 +192,8 @@ TEST_F(DailySignTest, WithoutABagOrItsCoinsNothingIsSigned) {
   {
     SCOPED_TRACE("no bag");
     // A client of the event bus and the sign-in only.
-    ClientModuleFactories factories;
-    factories.Set(ModuleSlot::Event, ClientModuleFactories::Defaults().Get(ModuleSlot::Event));
-    factories.Set(ModuleSlot::Sign, ClientModuleFactories::Defaults().Get(ModuleSlot::Sign));
-    bool finished = false;
-    Client* client = Client::Create(factories);
-    client->Init([&](std::exception_ptr) { finished = true; });
-    ASSERT_TRUE(StepUntil([&] { return finished; }));
+    Client* client = StartClientOf(DefaultsOf({ModuleSlot::Event, ModuleSlot::Sign}));
+    ASSERT_NE(client, nullptr);
     Engine::LogCapture log;
     EXPECT_EQ(client->Sign()->Sign(false), nullptr);
     EXPECT_EQ(client->Sign()->DayNum, 0);
@@ -219,7 +203,7 @@ TEST_F(DailySignTest, WithoutABagOrItsCoinsNothingIsSigned) {
   }
   {
     SCOPED_TRACE("no Gold row");
-    UseTables(R"("Item": {"Columes": ["ID", "ItemType"], "Values": [[3, 3]]})");
+    UseTables(std::string(kItemTableWithoutGold));
     ASSERT_NE(Start(), nullptr);
     Record();
     Engine::LogCapture log;
@@ -249,13 +233,7 @@ TEST_F(DailySignTest, AKillDuringASignInLeavesItUndoneOrDone) {
     ASSERT_NE(Start(), nullptr);
     EXPECT_EXIT(
         {
-          SaveFile::WriteWatch watch;
-          if (each.afterTheWrite) {
-            watch.after = [](bool) { raise(SIGKILL); };
-          } else {
-            watch.before = [](const JObject&) { raise(SIGKILL); };
-          }
-          SaveFile::SetWriteWatch(std::move(watch));
+          DieAtTheNextWrite(each.afterTheWrite);
           Sign().Sign(false);
         },
         testing::KilledBySignal(SIGKILL), "");

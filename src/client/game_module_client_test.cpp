@@ -29,11 +29,7 @@ class GameModuleInClientTest : public ClientTestWorld {
 
   // A client with only the event bus and the game module, started up.
   GameModule* StartClient() {
-    ClientModuleFactories factories = ClientModuleFactories::Defaults();
-    for (const ModuleSlot slot : kModuleSlots) {
-      if (slot != ModuleSlot::Event && slot != ModuleSlot::Game) factories.Set(slot, {});
-    }
-    Client* client = Client::Create(factories);
+    Client* client = Client::Create(DefaultsOf({ModuleSlot::Event, ModuleSlot::Game}));
     client->Init();
     EXPECT_TRUE(StepUntil([] { return Client::IsInited(); }));
     return client->Game();

@@ -9,16 +9,11 @@
 #include <vector>
 
 #include "client/game_module.h"
-#include "client/save_file.h"
 #include "client/testing/reward_test_world.h"
 #include "engine/log.h"
-#include "foundation/json/j_object.h"
-#include "foundation/tables/json_lite_db.h"
 
 namespace GameClient::Testing {
 namespace {
-
-using TavPlugin::Data::Json::JObject;
 
 constexpr int kCoin = 1;
 constexpr int kRevoke = 2;
@@ -74,11 +69,7 @@ TEST_F(LuckyTurnTest, ARewardGrantsTheSectorTimesTheMultiplierAndResetsItInTheSa
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.name);
-    EndClient();
-    writes_.clear();
-    events_.clear();
-    amountsOnDiskAtEvent_.clear();
-    tips_.clear();
+    NextCase();
     WriteSave(WheelSave(1000, Multiplier(each.multiplier)));
     ASSERT_NE(Start(), nullptr);
     Record();
@@ -112,7 +103,7 @@ TEST_F(LuckyTurnTest, ARewardGrantsTheSectorTimesTheMultiplierAndResetsItInTheSa
 }
 
 TEST_F(LuckyTurnTest, WithoutTheBagsCoinsACoinSectorGrantsNothingAndKeepsTheMultiplier) {
-  UseTables(R"("Item": {"Columes": ["ID", "ItemType"], "Values": [[3, 3]]})");
+  UseTables(std::string(kItemTableWithoutGold));
   WriteSave(R"({"ModLuckyTurn": )" + Multiplier(2.0f) + "}");
   ASSERT_NE(Start(), nullptr);
   Record();
@@ -141,10 +132,7 @@ TEST_F(LuckyTurnTest, AnUpgradePaysAndRaisesTheMultiplierInOneWriteOrChangesNoth
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.name);
-    EndClient();
-    writes_.clear();
-    tips_.clear();
-    coinDialogs_ = 0;
+    NextCase();
     WriteSave(WheelSave(each.coins, Multiplier(each.before)));
     ASSERT_NE(Start(), nullptr);
     Record();
@@ -194,8 +182,7 @@ TEST_F(LuckyTurnTest, SavedValuesAreReadWithinTheirRange) {
   for (const auto& each : cases) {
     SCOPED_TRACE(each.name);
     LuckyTurnModule module;
-    TavPlugin::Data::JsonLiteDB::JsonLiteDB db;
-    module.Init(db, JObject::Parse(each.save), [] {});
+    InitFromSave(module, each.save);
     EXPECT_EQ(module.TodayTurnTimes, each.turns);
     EXPECT_EQ(module.UpgradeTimes, each.multiplier);
     module.Destroy();
@@ -245,13 +232,7 @@ TEST_F(LuckyTurnTest, AKillDuringARewardOrAnUpgradeLeavesItUndoneOrDone) {
     ASSERT_NE(Start(), nullptr);
     EXPECT_EXIT(
         {
-          SaveFile::WriteWatch watch;
-          if (each.afterTheWrite) {
-            watch.after = [](bool) { raise(SIGKILL); };
-          } else {
-            watch.before = [](const JObject&) { raise(SIGKILL); };
-          }
-          SaveFile::SetWriteWatch(std::move(watch));
+          DieAtTheNextWrite(each.afterTheWrite);
           if (each.upgrade) {
             Wheel().Upgrade();
           } else {

@@ -6,12 +6,12 @@
 
 #include <functional>
 #include <map>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "client/testing/reward_test_world.h"
+#include "client/testing/vibration_setting_cases.h"
 #include "engine/platform/preferences.h"
 #include "engine/time/wall_clock.h"
 #include "foundation/json/j_object.h"
@@ -44,15 +44,9 @@ class PlayerModuleTest : public testing::Test {
 };
 
 TEST_F(PlayerModuleTest, VibratesOnlyWhileTheSettingIsOn) {
-  const struct {
-    const char* name;
-    std::optional<bool> setting;  // nothing stored: the default
-    bool vibrates;
-  } cases[] = {
-      {"by default", std::nullopt, true}, {"switched off", false, false}, {"switched on", true, true}};
-  for (const auto& each : cases) {
+  for (const auto& each : Testing::kVibrationSettingCases) {
     SCOPED_TRACE(each.name);
-    if (each.setting) PlayerPrefsAES::SetBool("SettingVibration", *each.setting);
+    each.Store();
     vibrations_.clear();
     module_.Vibration(10, 1);
     EXPECT_EQ(vibrations_, (each.vibrates ? std::vector<std::pair<int, int>>{{10, 1}}
@@ -170,10 +164,7 @@ TEST_F(PlayerHelperTest, CoinAndPropHelpersGoThroughTheBag) {
   };
   for (const HelperCase& each : cases) {
     SCOPED_TRACE(each.name);
-    EndClient();
-    writes_.clear();
-    tips_.clear();
-    coinDialogs_ = 0;
+    NextCase();
     WriteSave(R"({"ModBag": {"1": {"ID": 1, "Amount": )" + std::to_string(each.coins) + "}}}");
     ASSERT_NE(StartClientWith({ModuleSlot::Player}), nullptr);
     EXPECT_EQ(PlayerModule::Coin(), each.coins);

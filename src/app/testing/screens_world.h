@@ -1,12 +1,14 @@
 #pragma once
 // What the screens' headless tests share beside MenuWorld: taps on UI objects through the event
-// system, and scripted adverts and statistics.
+// system, waits for answers from a server, and scripted adverts and statistics.
 //
+//   class CoinDialogTest : public ScreensWorld {};
 //   ScriptedMenuServices services;               // every video finishes unless told otherwise
 //   services.videos.push_back(VideoOutcome::Cancelled);
-//   ASSERT_TRUE(TapUi(*dialog->BtnWatchVideo->GetSceneObject()));
+//   ASSERT_TRUE(Tap(dialog->BtnWatchVideo));
 //   EXPECT_EQ(services.stats.front().id, "Ad_Reward_Any_Click");
 
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -15,8 +17,11 @@
 
 #include "app/testing/menu_world.h"
 #include "engine/events/event_system.h"
+#include "engine/object/handle.h"
 #include "engine/object/rect_transform.h"
 #include "engine/object/scene_object.h"
+#include "engine/testing/real_time_wait.h"
+#include "engine/ui/button.h"
 #include "screens/menu/menu_services.h"
 
 namespace App::Testing {
@@ -39,6 +44,27 @@ inline std::optional<Engine::Vector2> UiPoint(const Engine::SceneObject& object)
     if (hit == &object) return centre;
   return std::nullopt;
 }
+
+class ScreensWorld : public MenuWorld {
+ protected:
+  // Presses and releases at the centre of a UI object on the next frame, without waiting for it
+  // to come to rest; false when a press there would not reach it.
+  bool Tap(const Engine::SceneObject* object) {
+    if (object == nullptr) return false;
+    const std::optional<Engine::Vector2> point = UiPoint(*object);
+    if (!point) return false;
+    script_.Tap(*point);
+    return true;
+  }
+  bool Tap(const Engine::Handle<Engine::Button>& button) {
+    return button.Get() != nullptr && Tap(&button->GetSceneObject());
+  }
+
+  // Frames until done, with a generous real-time deadline: the answers travel over a socket.
+  bool WaitFor(const std::function<bool()>& done) {
+    return Engine::Testing::RealTimeUntil(done, std::chrono::seconds(60), [this] { runtime_.Step(kFrame); });
+  }
+};
 
 enum class VideoOutcome { Finished, Cancelled, NotReady, Pending };
 

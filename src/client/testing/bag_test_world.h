@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <csignal>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -69,26 +70,19 @@ class BagTestWorld : public ClientTestWorld {
   // A client with the event bus, the item, bag and wallpaper modules, started up; null (with a
   // failure) when it did not finish.
   Client* StartClient() {
-    ClientModuleFactories factories = ClientModuleFactories::Defaults();
-    for (const ModuleSlot slot : kModuleSlots) {
-      if (slot != ModuleSlot::Event && slot != ModuleSlot::Item && slot != ModuleSlot::Bag &&
-          slot != ModuleSlot::WallPaper) {
-        factories.Set(slot, {});
-      }
-    }
-    finished_ = false;
-    startError_ = nullptr;
-    Client* client = Client::Create(factories);
-    client->Init([this](std::exception_ptr error) {
-      finished_ = true;
-      startError_ = error;
-    });
-    EXPECT_TRUE(StepUntil([this] { return finished_; }));
-    return finished_ ? client : nullptr;
+    return StartClientOf(
+        DefaultsOf({ModuleSlot::Event, ModuleSlot::Item, ModuleSlot::Bag, ModuleSlot::WallPaper}));
   }
   // Ends the client as the end of the app would, for a next start in the same test.
   static void EndClient() {
     if (Client* client = Client::Ins()) Engine::DestroyImmediate(&client->GetSceneObject());
+  }
+  // Ends the client and forgets what Record kept, for the next case of a table.
+  virtual void NextCase() {
+    EndClient();
+    writes_.clear();
+    events_.clear();
+    amountsOnDiskAtEvent_.clear();
   }
 
   // From now on every write of the save file is kept (its text, or "" for a failed one) and
@@ -114,10 +108,20 @@ class BagTestWorld : public ClientTestWorld {
 
   static BagModule& Bag() { return *Client::Ins()->Bag(); }
 
+  // In a child process (a death test): the next write of the save file kills it, just before
+  // the file is written or just after.
+  static void DieAtTheNextWrite(bool afterTheWrite) {
+    SaveFile::WriteWatch watch;
+    if (afterTheWrite) {
+      watch.after = [](bool) { std::raise(SIGKILL); };
+    } else {
+      watch.before = [](const TavPlugin::Data::Json::JObject&) { std::raise(SIGKILL); };
+    }
+    SaveFile::SetWriteWatch(std::move(watch));
+  }
+
   Engine::FakeClock clock_;
   Engine::ScopedClockSource scopedClock_;
-  bool finished_ = false;
-  std::exception_ptr startError_;
   std::vector<std::string> writes_;
   std::vector<AmountEvent> events_;
   std::vector<int> amountsOnDiskAtEvent_;

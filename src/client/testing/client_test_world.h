@@ -1,6 +1,7 @@
 #pragma once
 // What the client's tests share: an engine runtime, a resources folder of their own holding
 // "Data" and an encrypted "ClientConfig", test cipher keys, and an emptied persistent folder.
+// A client of the default modules of the slots a test names starts up through the frame loop.
 // Recorder modules note every call the client makes into them in one journal. The random source
 // starts from a fixed seed, so what the modules draw from it is the same on every run.
 
@@ -29,6 +30,7 @@
 #include "foundation/security/cipher_keys.h"
 #include "foundation/security/des_util.h"
 #include "foundation/storage/cache_file.h"
+#include "foundation/tables/json_lite_db.h"
 
 namespace GameClient::Testing {
 
@@ -59,6 +61,13 @@ inline const std::filesystem::path& PersistentFolder() {
   static const bool used = (Engine::Application::SetPersistentDataPath(folder.Path()), true);
   (void)used;
   return folder.Path();
+}
+
+// Hands a module alone the save's text, as the client hands each module the whole save, on no
+// tables (for modules that read none).
+inline void InitFromSave(BaseModule& module, std::string_view save) {
+  const TavPlugin::Data::JsonLiteDB::JsonLiteDB db;
+  module.Init(db, TavPlugin::Data::Json::JObject::Parse(save), [] {});
 }
 
 class ClientTestWorld : public testing::Test {
@@ -114,7 +123,34 @@ class ClientTestWorld : public testing::Test {
     return done();
   }
 
+  // The default modules of these slots; every other slot is left empty.
+  static ClientModuleFactories DefaultsOf(const std::vector<ModuleSlot>& slots) {
+    ClientModuleFactories factories = ClientModuleFactories::Defaults();
+    for (const ModuleSlot slot : kModuleSlots) {
+      bool kept = false;
+      for (const ModuleSlot wanted : slots)
+        kept = kept || wanted == slot;
+      if (!kept) factories.Set(slot, {});
+    }
+    return factories;
+  }
+  // A client of these factories, started up: null (with a failure) when its start-up did not
+  // finish; startError_ holds what it finished with.
+  Client* StartClientOf(const ClientModuleFactories& factories) {
+    finished_ = false;
+    startError_ = nullptr;
+    Client* client = Client::Create(factories);
+    client->Init([this](std::exception_ptr error) {
+      finished_ = true;
+      startError_ = error;
+    });
+    EXPECT_TRUE(StepUntil([this] { return finished_; }));
+    return finished_ ? client : nullptr;
+  }
+
   Engine::Runtime runtime_;
+  bool finished_ = false;
+  std::exception_ptr startError_;
   // Each test's own; a folder named after the test would leave its parents behind for a
   // parameterised one ("Cases/Suite.Name/0").
   Engine::Testing::TemporaryFolder resourcesFolder_{"client_resources"};

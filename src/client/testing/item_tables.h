@@ -17,6 +17,10 @@ inline constexpr std::string_view kItemTable =
     R"( "Values": [[1, 1, 7, 0, 0, "Item", "Icon_Gold"], [2, 2, 0, 99], [3, 3, 0, 99], [4, 4, 0, 99],)"
     R"( [101, 5, 0, 1], [102, 5, 0, 1], [103, 5, 0, 1], [104, 5, 0, 1], [9, 1, 0, 0]]})";
 
+// One prop row and no Gold row: a bag without coins.
+inline constexpr std::string_view kItemTableWithoutGold =
+    R"("Item": {"Columes": ["ID", "ItemType"], "Values": [[3, 3]]})";
+
 // 101 and 104 free, 102 for 500 coins, 103 for 800, 105 for 300 without an item row; the orders
 // put them out of table order.
 inline constexpr std::string_view kWallPaperTable =

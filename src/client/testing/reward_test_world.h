@@ -58,23 +58,11 @@ class RewardTestWorld : public BagTestWorld {
 
   // A client of the event bus, the item and bag modules and these slots, started up.
   Client* StartClientWith(std::initializer_list<ModuleSlot> slots) {
-    ClientModuleFactories factories = ClientModuleFactories::Defaults();
-    for (const ModuleSlot slot : kModuleSlots) {
-      bool kept = slot == ModuleSlot::Event || slot == ModuleSlot::Item || slot == ModuleSlot::Bag;
-      for (const ModuleSlot wanted : slots)
-        kept = kept || wanted == slot;
-      if (!kept) factories.Set(slot, {});
-    }
-    finished_ = false;
-    startError_ = nullptr;
-    Client* client = Client::Create(factories);
-    client->Init([this](std::exception_ptr error) {
-      finished_ = true;
-      startError_ = error;
-    });
-    EXPECT_TRUE(StepUntil([this] { return finished_; }));
+    std::vector<ModuleSlot> kept = {ModuleSlot::Event, ModuleSlot::Item, ModuleSlot::Bag};
+    kept.insert(kept.end(), slots);
+    Client* client = StartClientOf(DefaultsOf(kept));
     EXPECT_FALSE(startError_);
-    return finished_ ? client : nullptr;
+    return client;
   }
   // The game module checks the day on the timer utility.
   void AddTimerUtility() { Engine::SceneObject::Create("Utility")->AddComponent<Utility>(); }
@@ -86,6 +74,12 @@ class RewardTestWorld : public BagTestWorld {
     const auto save = TavPlugin::Data::Json::JObject::OptParse(file);
     if (save == nullptr) return nullptr;
     return save->Get(path);
+  }
+
+  void NextCase() override {
+    BagTestWorld::NextCase();
+    tips_.clear();
+    coinDialogs_ = 0;
   }
 
   std::vector<std::string> tips_;

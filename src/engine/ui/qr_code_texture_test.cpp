@@ -1,7 +1,6 @@
 #include "engine/ui/qr_code_texture.h"
 
 #include <gtest/gtest.h>
-#include <zbar.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -10,45 +9,10 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "engine/ui/testing/qr_scan.h"
 
 namespace Engine {
 namespace {
-
-// What a camera would see: grey bytes, rows from the top of the picture as displayed.
-std::vector<unsigned char> Y800(const Texture2D& texture) {
-  std::vector<unsigned char> grey;
-  grey.reserve(static_cast<std::size_t>(texture.Width()) * static_cast<std::size_t>(texture.Height()));
-  for (int row = texture.Height() - 1; row >= 0; --row) {
-    for (int x = 0; x < texture.Width(); ++x) {
-      const Color32 c = texture.GetPixel(x, row);
-      grey.push_back(static_cast<unsigned char>((c.r * 299 + c.g * 587 + c.b * 114) / 1000));
-    }
-  }
-  return grey;
-}
-
-// The texts of every QR symbol zbar finds in the texture.
-std::vector<std::string> Scan(const Texture2D& texture) {
-  std::vector<unsigned char> grey = Y800(texture);
-  zbar::zbar_image_scanner_t* scanner = zbar::zbar_image_scanner_create();
-  zbar::zbar_image_scanner_set_config(scanner, zbar::ZBAR_NONE, zbar::ZBAR_CFG_ENABLE, 0);
-  zbar::zbar_image_scanner_set_config(scanner, zbar::ZBAR_QRCODE, zbar::ZBAR_CFG_ENABLE, 1);
-  zbar::zbar_image_t* image = zbar::zbar_image_create();
-  zbar::zbar_image_set_format(image, zbar_fourcc('Y', '8', '0', '0'));
-  zbar::zbar_image_set_size(image, static_cast<unsigned>(texture.Width()),
-                            static_cast<unsigned>(texture.Height()));
-  zbar::zbar_image_set_data(image, grey.data(), grey.size(), nullptr);
-  std::vector<std::string> texts;
-  if (zbar::zbar_scan_image(scanner, image) > 0) {
-    for (const zbar::zbar_symbol_t* symbol = zbar::zbar_image_first_symbol(image); symbol != nullptr;
-         symbol = zbar::zbar_symbol_next(symbol)) {
-      texts.emplace_back(zbar::zbar_symbol_get_data(symbol), zbar::zbar_symbol_get_data_length(symbol));
-    }
-  }
-  zbar::zbar_image_destroy(image);
-  zbar::zbar_image_scanner_destroy(scanner);
-  return texts;
-}
 
 bool Dark(const Texture2D& texture, int moduleSize, int column, int rowFromTop) {
   // The middle of the module, rows counted from the top as displayed.
@@ -80,7 +44,7 @@ TEST(QRCodeTextureTest, ScannersReadBackTheText) {
   for (const char* text : texts) {
     const std::shared_ptr<Texture2D> texture = QRCodeTexture::Encode(text, 4);
     ASSERT_NE(texture, nullptr) << text;
-    EXPECT_EQ(Scan(*texture), (std::vector<std::string>{text})) << text;
+    EXPECT_EQ(Testing::ScanQRCodes(*texture), (std::vector<std::string>{text})) << text;
   }
 }
 
@@ -128,7 +92,8 @@ TEST(QRCodeTextureTest, ColoursLevelAndQuietZoneFollowTheStyle) {
   ASSERT_NE(low, nullptr);
   ASSERT_NE(robust, nullptr);
   EXPECT_GT(robust->Width(), low->Width()) << "more error correction needs a larger symbol";
-  EXPECT_EQ(Scan(*QRCodeTexture::Encode("STYLE", 4, high)), (std::vector<std::string>{"STYLE"}));
+  EXPECT_EQ(Testing::ScanQRCodes(*QRCodeTexture::Encode("STYLE", 4, high)),
+            (std::vector<std::string>{"STYLE"}));
 }
 
 TEST(QRCodeTextureTest, BadInputIsLoggedWithASafeAnswer) {
@@ -160,7 +125,8 @@ TEST(QRCodeTextureTest, BadInputIsLoggedWithASafeAnswer) {
   const std::string withNul("A\0B", 3);
   const std::shared_ptr<Texture2D> texture = QRCodeTexture::Encode(withNul, 4);
   ASSERT_NE(texture, nullptr);
-  EXPECT_EQ(Scan(*texture), (std::vector<std::string>{withNul})) << "a NUL byte does not cut the text";
+  EXPECT_EQ(Testing::ScanQRCodes(*texture), (std::vector<std::string>{withNul}))
+      << "a NUL byte does not cut the text";
 }
 
 TEST(QRCodeTextureTest, TheDefaultModuleIsTwentyPixels) {

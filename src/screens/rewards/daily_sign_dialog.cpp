@@ -1,6 +1,6 @@
 #include "screens/rewards/daily_sign_dialog.h"
 
-#include <string>
+#include <string_view>
 
 #include "client/client.h"
 #include "client/daily_sign_module.h"
@@ -13,11 +13,9 @@
 #include "engine/tween/tween_shortcuts.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "foundation/util/s_utility.h"
 #include "screens/rewards/reward_links.h"
 #include "ui/back/back_target.h"
 #include "ui/binding/component_auto_bind_tool.h"
-#include "ui/stack/ui_mod.h"
 
 namespace Screens::Rewards {
 namespace {
@@ -49,17 +47,8 @@ void DailySignDialog::Describe(Engine::ComponentDescriptor<DailySignDialog>& d) 
   d.Field("SignItems", &DailySignDialog::SignItems).Method("Close", &DailySignDialog::Close);
 }
 
-TavUI::UIGroup* DailySignDialog::Show() {
-  TavUI::UIMod* stack = DialogStack();
-  if (stack == nullptr) return nullptr;
-  return stack->Overlay(std::vector<std::string>{"UI/AlphaBGBlock", kTemplate}, {});
-}
-
 void DailySignDialog::Awake() {
-  const auto* bind = GetSceneObject().GetComponent<TavUI::ComponentAutoBindTool>();
-  if (bind == nullptr) {
-    Engine::Log::Error("[DailySignDialog] '{}' has no bound parts", Name());
-  } else {
+  if (const TavUI::ComponentAutoBindTool* bind = BoundParts()) {
     TxtTip = bind->GetBindComponent<Engine::Text>(0);
     BtnAdsBtn = bind->GetBindComponent<Engine::Button>(1);
     TxtAdsBtn = bind->GetBindComponent<Engine::Text>(2);
@@ -71,12 +60,7 @@ void DailySignDialog::Awake() {
   TransButtons = FindHolder(GetSceneObject(), "Content/Trans_Buttons");
   if (BtnSignBtn != nullptr) BtnSignBtn->OnClick().AddListener([this] { BtnSign(); });
   if (BtnAdsBtn != nullptr) BtnAdsBtn->OnClick().AddListener([this] { BtnAdsSign(); });
-  Engine::EngineServices* services = Engine::EngineServices::Current();
-  if (services != nullptr && GetTransform().ChildCount() > 0) {
-    Engine::Handle<DailySignDialog> alive(this);
-    SUtility::UI_DialogAnimation_1(services->Tweens(), *GetTransform().GetChild(0), {},
-                                   [alive] { return static_cast<bool>(alive); });
-  }
+  BounceIn();
 }
 
 void DailySignDialog::OnUIShow(const TavUI::UIArgs& args) {

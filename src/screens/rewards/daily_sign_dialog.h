@@ -13,8 +13,8 @@
 #include "engine/object/handle.h"
 #include "engine/object/scene_object.h"
 #include "engine/tween/tween_handle.h"
+#include "screens/rewards/reward_dialog.h"
 #include "screens/rewards/sign_item.h"
-#include "ui/stack/ui_behaviour.h"
 
 namespace Engine {
 class Button;
@@ -22,22 +22,15 @@ class Text;
 class Transform;
 }  // namespace Engine
 
-namespace TavUI {
-class UIGroup;
-}
-
 namespace Screens::Rewards {
 
-class DailySignDialog final : public TavUI::SingleUiBehaviour<DailySignDialog> {
+class DailySignDialog final : public RewardDialog<DailySignDialog> {
   ENGINE_COMPONENT(DailySignDialog)
 
  public:
   static constexpr const char* kTemplate = "UI/DailySignDialog";
 
   static void Describe(Engine::ComponentDescriptor<DailySignDialog>& d);
-
-  // Opens the dialog over the dimmer on the rewards' stack; null when there is none.
-  static TavUI::UIGroup* Show();
 
   void OnUIShow(const TavUI::UIArgs& args) override;
   void OnUIClose() override;

@@ -11,7 +11,6 @@
 #include "client/client_ui.h"
 #include "client/lucky_turn_module.h"
 #include "client/stat_event.h"
-#include "engine/engine_services.h"
 #include "engine/log.h"
 #include "engine/object/transform.h"
 #include "engine/time/time.h"
@@ -19,12 +18,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "foundation/localization/localized_util.h"
-#include "foundation/util/s_utility.h"
 #include "screens/rewards/lucky_turn_upgrade_dialog.h"
 #include "screens/rewards/reward_links.h"
 #include "ui/back/back_target.h"
 #include "ui/binding/component_auto_bind_tool.h"
-#include "ui/stack/ui_mod.h"
 
 namespace Screens::Rewards {
 namespace {
@@ -82,17 +79,8 @@ void LuckyTurnDialog::Describe(Engine::ComponentDescriptor<LuckyTurnDialog>& d) 
       .Field("TurnItems", &LuckyTurnDialog::TurnItems);
 }
 
-TavUI::UIGroup* LuckyTurnDialog::Show() {
-  TavUI::UIMod* stack = DialogStack();
-  if (stack == nullptr) return nullptr;
-  return stack->Overlay(std::vector<std::string>{"UI/AlphaBGBlock", kTemplate}, {});
-}
-
 void LuckyTurnDialog::Awake() {
-  const auto* bind = GetSceneObject().GetComponent<TavUI::ComponentAutoBindTool>();
-  if (bind == nullptr) {
-    Engine::Log::Error("[LuckyTurnDialog] '{}' has no bound parts", Name());
-  } else {
+  if (const TavUI::ComponentAutoBindTool* bind = BoundParts()) {
     TxtCoinText = bind->GetBindComponent<Engine::Text>(0);
     BtnClose = bind->GetBindComponent<Engine::Button>(1);
     TxtTimes = bind->GetBindComponent<Engine::Text>(2);
@@ -105,12 +93,7 @@ void LuckyTurnDialog::Awake() {
   if (BtnClose != nullptr) BtnClose->OnClick().AddListener([this] { BtnCloseClick(); });
   if (BtnAdsButton != nullptr) BtnAdsButton->OnClick().AddListener([this] { BtnAds(); });
   if (BtnUpgradeButton != nullptr) BtnUpgradeButton->OnClick().AddListener([this] { BtnUpgradeLevel(); });
-  Engine::EngineServices* services = Engine::EngineServices::Current();
-  if (services != nullptr && GetTransform().ChildCount() > 0) {
-    Engine::Handle<LuckyTurnDialog> alive(this);
-    SUtility::UI_DialogAnimation_1(services->Tweens(), *GetTransform().GetChild(0), {},
-                                   [alive] { return static_cast<bool>(alive); });
-  }
+  BounceIn();
 }
 
 void LuckyTurnDialog::OnUIShow(const TavUI::UIArgs& args) {

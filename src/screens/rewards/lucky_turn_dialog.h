@@ -16,30 +16,24 @@
 #include "engine/object/handle.h"
 #include "engine/object/scene_object.h"
 #include "engine/time/routine.h"
+#include "screens/rewards/reward_dialog.h"
 #include "screens/rewards/turn_item.h"
 #include "screens/rewards/wheel_spin.h"
-#include "ui/stack/ui_behaviour.h"
 
 namespace Engine {
 class Button;
 class Text;
 }  // namespace Engine
 
-namespace TavUI {
-class UIGroup;
-}
-
 namespace Screens::Rewards {
 
-class LuckyTurnDialog final : public TavUI::SingleUiBehaviour<LuckyTurnDialog> {
+class LuckyTurnDialog final : public RewardDialog<LuckyTurnDialog> {
   ENGINE_COMPONENT(LuckyTurnDialog)
 
  public:
   static constexpr const char* kTemplate = "UI/LuckyTurnDialog";
 
   static void Describe(Engine::ComponentDescriptor<LuckyTurnDialog>& d);
-
-  static TavUI::UIGroup* Show();
 
   void OnUIShow(const TavUI::UIArgs& args) override;
   void OnUIClose() override;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string>
-#include <vector>
 
 #include "client/bag_item_info.h"
 #include "client/bag_module.h"
@@ -14,10 +13,8 @@
 #include "engine/ui/text.h"
 #include "foundation/localization/localized_util.h"
 #include "screens/rewards/lucky_turn_dialog.h"
-#include "screens/rewards/reward_links.h"
 #include "ui/back/back_target.h"
 #include "ui/binding/component_auto_bind_tool.h"
-#include "ui/stack/ui_mod.h"
 
 namespace Screens::Rewards {
 namespace {
@@ -38,18 +35,9 @@ void LuckyTurnUpgradeDialog::Describe(Engine::ComponentDescriptor<LuckyTurnUpgra
   d.Method("BtnOK", &LuckyTurnUpgradeDialog::BtnOK);
 }
 
-TavUI::UIGroup* LuckyTurnUpgradeDialog::Show() {
-  TavUI::UIMod* stack = DialogStack();
-  if (stack == nullptr) return nullptr;
-  return stack->Overlay(std::vector<std::string>{"UI/AlphaBGBlock", kTemplate}, {});
-}
-
 void LuckyTurnUpgradeDialog::Awake() {
-  const auto* bind = GetSceneObject().GetComponent<TavUI::ComponentAutoBindTool>();
-  if (bind == nullptr) {
-    Engine::Log::Error("[LuckyTurnUpgradeDialog] '{}' has no bound parts", Name());
-    return;
-  }
+  const TavUI::ComponentAutoBindTool* bind = BoundParts();
+  if (bind == nullptr) return;
   TxtBefore = bind->GetBindComponent<Engine::Text>(0);
   TxtAfter = bind->GetBindComponent<Engine::Text>(1);
   BtnOKButton = bind->GetBindComponent<Engine::Button>(2);

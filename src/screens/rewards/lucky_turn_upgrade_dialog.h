@@ -5,6 +5,7 @@
 
 #include "engine/object/component.h"
 #include "engine/object/component_registry.h"
+#include "screens/rewards/reward_dialog.h"
 #include "ui/stack/ui_behaviour.h"
 
 namespace Engine {
@@ -12,21 +13,16 @@ class Button;
 class Text;
 }  // namespace Engine
 
-namespace TavUI {
-class UIGroup;
-}
-
 namespace Screens::Rewards {
 
-class LuckyTurnUpgradeDialog final : public TavUI::UIBehaviour {
+// A plain stack behaviour: nothing reaches an open upgrade dialog through Ins.
+class LuckyTurnUpgradeDialog final : public RewardDialog<LuckyTurnUpgradeDialog, TavUI::UIBehaviour> {
   ENGINE_COMPONENT(LuckyTurnUpgradeDialog)
 
  public:
   static constexpr const char* kTemplate = "UI/LuckyTurnUpgradeDialog";
 
   static void Describe(Engine::ComponentDescriptor<LuckyTurnUpgradeDialog>& d);
-
-  static TavUI::UIGroup* Show();
 
   void OnUIShow(const TavUI::UIArgs& args) override;
   void BtnOK();

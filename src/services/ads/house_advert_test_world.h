@@ -11,11 +11,11 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/engine_services.h"
 #include "engine/runtime.h"
+#include "engine/testing/real_time_wait.h"
 #include "engine/testing/temporary_folder.h"
 #include "engine/ui/png_texture.h"
 #include "services/ads/ruvo_ads.h"
@@ -56,13 +56,7 @@ class HouseAdvertWorld : public testing::Test {
   }
 
   bool RunUntil(const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      runtime_->Step(0.02f);
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
+    return Engine::Testing::RealTimeUntil(done, std::chrono::seconds(30), [this] { runtime_->Step(0.02f); });
   }
 
   RuvoAds& Client() {

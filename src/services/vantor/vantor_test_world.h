@@ -9,11 +9,11 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "engine/engine_services.h"
 #include "engine/platform/preferences.h"
 #include "engine/runtime.h"
+#include "engine/testing/real_time_wait.h"
 #include "engine/testing/temporary_folder.h"
 #include "engine/time/wall_clock.h"
 #include "foundation/storage/file_store.h"
@@ -74,13 +74,7 @@ class VantorWorld {
   }
   // Frames until done, with a generous real-time deadline (requests need real time to finish).
   bool RunUntil(const std::function<bool()>& done, std::chrono::seconds deadline = std::chrono::seconds(60)) {
-    auto end = std::chrono::steady_clock::now() + deadline;
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      Frame();
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
+    return Engine::Testing::RealTimeUntil(done, deadline, [this] { Frame(); });
   }
 
   int ServerCount(std::string_view counter) { return server_->State()->Item(counter)->OptInt(); }

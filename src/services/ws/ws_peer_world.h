@@ -9,11 +9,11 @@
 #include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/log.h"
 #include "engine/runtime.h"
+#include "engine/testing/real_time_wait.h"
 #include "foundation/json/json.h"
 #include "services/testing/stand_in.h"
 #include "services/ws/ws_client.h"
@@ -62,22 +62,12 @@ class WsPeerWorld {
   void Frame(float seconds = 0) { runtime_.Step(seconds); }
   // Zero-length frames until done, with a generous deadline: only the network's real time passes.
   bool RunUntil(const std::function<bool()>& done, std::chrono::seconds deadline = std::chrono::seconds(20)) {
-    auto end = std::chrono::steady_clock::now() + deadline;
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      Frame(0);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return Engine::Testing::RealTimeUntil(
+        done, deadline, [this] { Frame(0); }, std::chrono::milliseconds(1));
   }
   // Waits without running frames: for what the I/O thread does on its own.
   bool WaitFor(const std::function<bool()>& done, std::chrono::seconds deadline = std::chrono::seconds(20)) {
-    auto end = std::chrono::steady_clock::now() + deadline;
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return Engine::Testing::RealTimeUntil(done, deadline, {}, std::chrono::milliseconds(1));
   }
   // Frames of one second each, as many as it takes to pass the seconds.
   void PassSeconds(int seconds) {
