@@ -237,6 +237,20 @@ TEST_F(FocusBoard, OkOnAFocusedPropUsesIt) {
   EXPECT_TRUE(StepUntil([&] { return Manager().TableMatchObjects().empty(); })) << "the object went back";
 }
 
+// The gift waits off the right of the screen until it flies in to its place under the bank: the
+// arrows must not take the focus off the screen to it, only to where it landed.
+TEST_F(FocusBoard, TheGiftTakesTheFocusOnlyOnceItHasFlownIn) {
+  client_->Config().game_rev_gift = 20;
+  ASSERT_NO_FATAL_FAILURE(StartLevel(4));
+  ASSERT_TRUE(Screens::GameBoard::Ins()->IsGiftFlying);
+  ASSERT_TRUE(Move(KeyCode::RightArrow, "Btn_Bank")) << FocusedName();
+  EXPECT_FALSE(Key(KeyCode::RightArrow, [&] { return FocusedName() != "Btn_Bank"; }))
+      << "nothing on screen right of the bank, yet it went to " << FocusedName();
+  ASSERT_TRUE(Screens::GameBoard::Ins()->IsGiftFlying) << "the gift came in before the check";
+  ASSERT_TRUE(StepUntil([&] { return !Screens::GameBoard::Ins()->IsGiftFlying; }));
+  EXPECT_TRUE(Move(KeyCode::DownArrow, "Btn_Icon")) << FocusedName();
+}
+
 // A pointer meets a locked prop's lock; OK on the focused prop under it must answer the same.
 TEST_F(FocusBoard, OkOnALockedPropOnlySaysWhenItUnlocks) {
   ASSERT_NO_FATAL_FAILURE(StartLevel(2));
