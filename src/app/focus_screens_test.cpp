@@ -29,6 +29,7 @@
 #include "screens/menu/menu_services.h"
 #include "screens/menu/mod_menu.h"
 #include "screens/menu/setting_dialog.h"
+#include "ui/focus/focus_input_listener.h"
 #include "ui/focus/focus_item.h"
 #include "ui/focus/focus_lumo_item.h"
 #include "ui/focus/focus_manager.h"
@@ -90,13 +91,15 @@ class FocusScreens : public MenuWorld {
   bool MoveToCell(KeyCode key, int index) {
     return Key(key, [&] { return FocusedCell() == index; });
   }
-  // OK a moment after the focus has come to rest, as a person's would, then the wait for what it
-  // should bring; a second OK soon after a first is dropped as a bounce, so each leaves time behind.
-  bool Ok(const std::function<bool()>& done) {
-    StepSeconds(0.4f);
-    const bool brought = Key(KeyCode::Return, done);
-    StepSeconds(0.4f);
-    return brought;
+  // OK at once, then the wait for what it should bring: right after an arrow it must act on the
+  // control the arrow moved to.
+  bool Ok(const std::function<bool()>& done) { return Key(KeyCode::Return, done); }
+  // An OK that follows another with no arrow between is dropped as a bounce until the bounce time
+  // has passed: waits for that.
+  bool BounceTimePassed() {
+    using TavPlugin::Focus::FocusInputListener;
+    return StepUntil(
+        [] { return FocusInputListener::Ins()->DelayTime() >= FocusInputListener::PointerDownDelay(); });
   }
 
   template <typename T>
@@ -202,6 +205,7 @@ class FocusBoard : public FocusScreens {
     ASSERT_TRUE(WaitPlaying());
     while (OnTop<Screens::GuideDialog>() != nullptr) {
       ASSERT_TRUE(StepUntil([&] { return FocusedName() == "Btn_Close"; }, 2.0f)) << FocusedName();
+      ASSERT_TRUE(BounceTimePassed());
       ASSERT_TRUE(Ok([&] { return OnTop<Screens::GuideDialog>() == nullptr; }));
     }
     ASSERT_TRUE(StepUntil([&] { return Focused() != nullptr; }, 2.0f));
