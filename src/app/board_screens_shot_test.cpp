@@ -77,7 +77,8 @@ TEST_F(BoardScreensShotTest, TheBoardPageAndEachDialogInBothLanguages) {
   };
   const std::vector<Shot> shots = {
       {"guide", [] { Screens::GuideDialog::Show(Screens::GuideType::Magic); }, {"Content/Btn_Close"}},
-      {"board", [] {}, {}},
+      // The shuffle prop is still locked on level 5: its count badge reads over the lock mask.
+      {"board", [] {}, {"Bottom/RePosSlot/Btn_RePos/Badge"}},
       {"pause",
        [] { Screens::PauseDialog::Show(); },
        {"Content/Btn_Back", "Content/Btn_Home", "Content/Btn_Restart"}},

@@ -29,6 +29,7 @@
 #include "screens/menu/menu_services.h"
 #include "screens/menu/mod_menu.h"
 #include "screens/menu/setting_dialog.h"
+#include "ui/focus/focus_input_listener.h"
 #include "ui/focus/focus_item.h"
 #include "ui/focus/focus_lumo_item.h"
 #include "ui/focus/focus_manager.h"
@@ -90,13 +91,15 @@ class FocusScreens : public MenuWorld {
   bool MoveToCell(KeyCode key, int index) {
     return Key(key, [&] { return FocusedCell() == index; });
   }
-  // OK a moment after the focus has come to rest, as a person's would, then the wait for what it
-  // should bring; a second OK soon after a first is dropped as a bounce, so each leaves time behind.
-  bool Ok(const std::function<bool()>& done) {
-    StepSeconds(0.4f);
-    const bool brought = Key(KeyCode::Return, done);
-    StepSeconds(0.4f);
-    return brought;
+  // OK at once, then the wait for what it should bring: right after an arrow it must act on the
+  // control the arrow moved to.
+  bool Ok(const std::function<bool()>& done) { return Key(KeyCode::Return, done); }
+  // An OK that follows another with no arrow between is dropped as a bounce until the bounce time
+  // has passed: waits for that.
+  bool BounceTimePassed() {
+    using TavPlugin::Focus::FocusInputListener;
+    return StepUntil(
+        [] { return FocusInputListener::Ins()->DelayTime() >= FocusInputListener::PointerDownDelay(); });
   }
 };
 
@@ -192,6 +195,7 @@ class FocusBoard : public FocusScreens {
     ASSERT_TRUE(WaitPlaying());
     while (MenuTop<Screens::GuideDialog>() != nullptr) {
       ASSERT_TRUE(StepUntil([&] { return FocusedName() == "Btn_Close"; }, 2.0f)) << FocusedName();
+      ASSERT_TRUE(BounceTimePassed());
       ASSERT_TRUE(Ok([&] { return MenuTop<Screens::GuideDialog>() == nullptr; }));
     }
     ASSERT_TRUE(StepUntil([&] { return Focused() != nullptr; }, 2.0f));
@@ -225,6 +229,20 @@ TEST_F(FocusBoard, OkOnAFocusedPropUsesIt) {
   ASSERT_TRUE(Ok([&] { return Props(GameClient::ItemType::PropRevoke) == 1; }));
   EXPECT_EQ(Screens::GameBoard::Ins()->PropAt(Screens::GameBoard::Revert).count->GetText(), "1");
   EXPECT_TRUE(StepUntil([&] { return Manager().TableMatchObjects().empty(); })) << "the object went back";
+}
+
+// The gift waits off the right of the screen until it flies in to its place under the bank: the
+// arrows must not take the focus off the screen to it, only to where it landed.
+TEST_F(FocusBoard, TheGiftTakesTheFocusOnlyOnceItHasFlownIn) {
+  client_->Config().game_rev_gift = 20;
+  ASSERT_NO_FATAL_FAILURE(StartLevel(4));
+  ASSERT_TRUE(Screens::GameBoard::Ins()->IsGiftFlying);
+  ASSERT_TRUE(Move(KeyCode::RightArrow, "Btn_Bank")) << FocusedName();
+  EXPECT_FALSE(Key(KeyCode::RightArrow, [&] { return FocusedName() != "Btn_Bank"; }))
+      << "nothing on screen right of the bank, yet it went to " << FocusedName();
+  ASSERT_TRUE(Screens::GameBoard::Ins()->IsGiftFlying) << "the gift came in before the check";
+  ASSERT_TRUE(StepUntil([&] { return !Screens::GameBoard::Ins()->IsGiftFlying; }));
+  EXPECT_TRUE(Move(KeyCode::DownArrow, "Btn_Icon")) << FocusedName();
 }
 
 // A pointer meets a locked prop's lock; OK on the focused prop under it must answer the same.

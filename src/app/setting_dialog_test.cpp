@@ -12,10 +12,13 @@
 #include "app/testing/screens_world.h"
 #include "client/client.h"
 #include "client/defines.h"
+#include "engine/object/rect_transform.h"
+#include "engine/object/scene_object.h"
 #include "engine/platform/preferences.h"
 #include "foundation/storage/player_prefs_aes.h"
 #include "screens/menu/coin.h"
 #include "screens/menu/mod_menu.h"
+#include "screens/services/redeem_code_dialog.h"
 #include "ui/audio/audio_manager.h"
 
 namespace App::Testing {
@@ -28,14 +31,7 @@ class SettingDialogTest : public MenuWorld {
  protected:
   void SetUp() override { ASSERT_NO_FATAL_FAILURE(StartMenuAndClient()); }
 
-  static SettingDialog* OpenDialog() {
-    Screens::ModMenu* menu = Screens::ModMenu::Ins();
-    if (menu == nullptr || menu->Pages.empty() || menu->Pages.back().empty()) return nullptr;
-    for (const TavUI::UIItem& item : menu->Pages.back().back()->items)
-      if (Engine::SceneObject* instance = item.Instance.Get())
-        if (auto* dialog = instance->GetComponent<SettingDialog>()) return dialog;
-    return nullptr;
-  }
+  static SettingDialog* OpenDialog() { return OnTop<SettingDialog>(); }
   SettingDialog* Show() {
     SettingDialog::Show();
     runtime_.Step(kFrame);
@@ -53,6 +49,22 @@ class SettingDialogTest : public MenuWorld {
     if (!point) return false;
     script_.Tap(*point);
     return true;
+  }
+  template <typename T>
+  static T* OnTop() {
+    Screens::ModMenu* menu = Screens::ModMenu::Ins();
+    if (menu == nullptr || menu->Pages.empty() || menu->Pages.back().empty()) return nullptr;
+    for (const TavUI::UIItem& item : menu->Pages.back().back()->items)
+      if (Engine::SceneObject* instance = item.Instance.Get())
+        if (auto* found = instance->GetComponent<T>()) return found;
+    return nullptr;
+  }
+  // The lower and upper edges of a laid-out rect, in world units.
+  static float Bottom(const Engine::SceneObject& object) {
+    return object.GetRectTransform()->GetWorldCorners()[0].y;
+  }
+  static float Top(const Engine::SceneObject& object) {
+    return object.GetRectTransform()->GetWorldCorners()[2].y;
   }
   static bool Shown(const Engine::Handle<Engine::Image>& mark) {
     return mark.Get() != nullptr && mark->GetSceneObject().ActiveSelf();
@@ -108,7 +120,10 @@ TEST_F(SettingDialogTest, VibrationOffIsKeptAcrossARestartOfTheGame) {
   EXPECT_TRUE(TavPlugin::PlayerPrefsAES::GetBool(GameClient::Defines::SettingVibration, false));
 }
 
+// The panel closes up around a hidden redeem button: the space under the lowest button is the
+// same with it and without it, and a shown one sits inside the panel, clear of the switches.
 TEST_F(SettingDialogTest, TheRedeemButtonShowsOnlyWhereTheConfigAllowsIt) {
+  std::vector<float> margins;
   for (const bool support : {false, true}) {
     SCOPED_TRACE(support);
     client_->Config().SupportCDKey = support;
@@ -116,8 +131,21 @@ TEST_F(SettingDialogTest, TheRedeemButtonShowsOnlyWhereTheConfigAllowsIt) {
     ASSERT_NE(dialog, nullptr);
     ASSERT_NE(dialog->BtnRedeemCode.Get(), nullptr);
     EXPECT_EQ(dialog->BtnRedeemCode->GetSceneObject().ActiveInHierarchy(), support);
+    const Engine::SceneObject* panel = dialog->GetSceneObject().Find("Content");
+    ASSERT_NE(panel, nullptr);
+    const float switchesBottom = Bottom(dialog->BtnMusic->GetSceneObject());
+    const float lowest = support ? Bottom(dialog->BtnRedeemCode->GetSceneObject()) : switchesBottom;
+    margins.push_back(lowest - Bottom(*panel));
+    if (support) {
+      EXPECT_LT(Top(dialog->BtnRedeemCode->GetSceneObject()), switchesBottom) << "the redeem button overlaps";
+      EXPECT_GT(margins.back(), 0.0f) << "the redeem button hangs out of the panel";
+      ASSERT_TRUE(Tap(dialog->BtnRedeemCode));
+      EXPECT_TRUE(StepUntil([&] { return OnTop<Screens::RedeemCodeDialog>() != nullptr; }));
+      Close();
+    }
     Close();
   }
+  EXPECT_NEAR(margins[0], margins[1], 1.0f) << "a gap is left where the hidden button was";
 }
 
 TEST_F(SettingDialogTest, AFinishedVideoGivesAHundredCoinsAndACancelledOneNothing) {

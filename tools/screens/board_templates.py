@@ -156,16 +156,19 @@ def title_bar(key, value=""):
 # --- The board page ---
 
 def prop_slot(prefix, count_name, icon, x, name_key):
+    # The lock mask lies over the prop's icon but under its count badge: a locked prop still
+    # shows how many the player holds. The lock sits clear of the badge, on the lock button, so
+    # that the button's shake is seen.
     return node(prefix + "Slot", rect((230, 260), (x, 0)), None, [
         button("Btn_" + prefix, (220, 220), (0, 20), "button_blue", children=[
             node("Icon", rect((150, 150)), [image(icon)]),
+            node("Img_" + prefix + "LockMask", stretch(), [image("panel", "#3A3A3AD0", sliced=True)], [
+                node("Btn_" + prefix + "Lock", stretch(), [image(None, "#00000000", raycast=True),
+                                                            {"class": "Button", "fields": {"transition": "None"}}],
+                     [node("Lock", rect((100, 118), (0, 22)), [image("lock")])])]),
             node("Badge", rect((90, 70), (80, -85)), [image("button_green", sliced=True)],
                  [node("Txt_" + count_name, stretch((10, 6)), text("0", 44, WHITE))])]),
-        node("Name", rect((230, 50), (0, -115)), text("", 36, BROWN, key=name_key)),
-        node("Img_" + prefix + "LockMask", rect((220, 220), (0, 20)), [image("panel", "#3A3A3AD0", sliced=True)], [
-            node("Lock", rect((110, 130)), [image("lock")]),
-            node("Btn_" + prefix + "Lock", stretch(), [image(None, "#00000000", raycast=True),
-                                                        {"class": "Button", "fields": {"transition": "None"}}])])])
+        node("Name", rect((230, 50), (0, -115)), text("", 36, BROWN, key=name_key))])
 
 
 def game_board():

@@ -29,6 +29,7 @@
 #include "screens/board/board_host.h"
 #include "screens/board/in_level_dialogs.h"
 #include "ui/binding/component_auto_bind_tool.h"
+#include "ui/focus/focus_item.h"
 #include "ui/stack/ui_mod.h"
 #include "ui/tip/mod_tip.h"
 
@@ -124,6 +125,7 @@ void GameBoard::Awake() {
   btnPause_ = bind->GetBindComponent<Engine::Button>(5);
   // 6: the VIP button, which does nothing.
   btnIcon_ = bind->GetBindComponent<Engine::Button>(7);
+  OfferGiftToFocus(false);
   btnBank_ = bind->GetBindComponent<Engine::Button>(8);
   txtBankCoin_ = bind->GetBindComponent<Engine::Text>(9);
   for (int i = 0; i < 3; ++i) {
@@ -362,8 +364,15 @@ Engine::Routine GameBoard::MoveGift() {
       const float k = t >= kGiftMoveSeconds ? 1.0f : t / kGiftMoveSeconds;
       icon.SetPosition(from + (target->GetTransform().Position() - from) * k);
     }
+    OfferGiftToFocus(true);
   }
   IsGiftFlying = false;
+}
+
+void GameBoard::OfferGiftToFocus(bool offered) {
+  if (btnIcon_ == nullptr) return;
+  if (auto* item = btnIcon_->GetSceneObject().GetComponent<TavPlugin::Focus::FocusItem>())
+    item->SetIsActive(offered);
 }
 
 void GameBoard::GetCurrencyEff(Engine::Vector3 posSpawn) {

@@ -95,6 +95,8 @@ class GameBoard final : public TavUI::SingleUiBehaviour<GameBoard> {
   void OnLockClick(PropSlot slot);
   Engine::Routine Shake(Engine::Button* button);
   Engine::Routine MoveGift();
+  // The gift waits off the screen until it has flown in: only then may the remote's focus reach it.
+  void OfferGiftToFocus(bool offered);
   Engine::Routine FlyCoin(Engine::Handle<Engine::SceneObject> coin, Engine::Vector3 from,
                           Engine::Handle<Engine::SceneObject> target, float midX, float midY);
 

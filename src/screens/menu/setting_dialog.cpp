@@ -3,12 +3,16 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "client/client.h"
 #include "client/defines.h"
 #include "client/stat_event.h"
 #include "engine/log.h"
+#include "engine/object/rect_transform.h"
+#include "engine/object/scene_object.h"
+#include "engine/ui/layout_rebuilder.h"
 #include "foundation/storage/player_prefs_aes.h"
 #include "screens/menu/coin_dialog.h"
 #include "screens/menu/menu_services.h"
@@ -44,7 +48,16 @@ void OnClick(const Engine::Handle<Engine::Button>& button, const Engine::Handle<
     });
 }
 
+std::function<void()>& RedeemCodeDialog() {
+  static std::function<void()> show;
+  return show;
+}
+
 }  // namespace
+
+void SettingDialog::SetRedeemCodeDialog(std::function<void()> show) {
+  RedeemCodeDialog() = std::move(show);
+}
 
 void SettingDialog::Show() {
   if (ModMenu* menu = ModMenu::Ins()) {
@@ -89,6 +102,13 @@ void SettingDialog::Awake() {
 
 void SettingDialog::OnUIShow(const TavUI::UIArgs& args) {
   UIBehaviour::OnUIShow(args);
+  // The panel's column closes up over a hidden redeem button. Laid out now, not at the next
+  // canvas update, so that a tap or a focus move in the dialog's first frame meets the buttons
+  // where they are drawn.
+  if (Engine::Button* redeem = BtnRedeemCode.Get())
+    if (Engine::SceneObject* panel = redeem->GetSceneObject().Parent())
+      if (Engine::RectTransform* rect = panel->GetRectTransform())
+        Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
   ShowMarks();
   if (Engine::Text* text = TxtCoinText.Get())
     text->SetText("+" + std::to_string(GameClient::Defines::VideoCoin));
@@ -134,8 +154,11 @@ void SettingDialog::OpenLottery() {
 }
 
 void SettingDialog::OpenRedeemCode() {
-  if (ModMenu* menu = ModMenu::Ins())
-    menu->Overlay(std::vector<std::string>{"UI/AlphaBlock", "UI/RedeemCodeDialog"}, {});
+  if (RedeemCodeDialog()) {
+    RedeemCodeDialog()();
+  } else {
+    Engine::Log::Warning("[SettingDialog] no redeem code dialog is registered");
+  }
 }
 
 }  // namespace Screens

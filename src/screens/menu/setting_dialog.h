@@ -10,6 +10,8 @@
 // Bound parts: 0 TxtTitle, 1 BtnClose, 2 BtnReward, 3 TxtCoinText, 4 BtnLottery, 5 BtnMusic,
 // 6 ImgMusicOff, 7 BtnSFX, 8 ImgSFXOff, 9 BtnVibration, 10 ImgVibrationOff, 11 BtnRedeemCode.
 
+#include <functional>
+
 #include "engine/object/component_registry.h"
 #include "engine/object/handle.h"
 #include "engine/ui/button.h"
@@ -30,6 +32,9 @@ class SettingDialog final : public TavUI::UIBehaviour {
   }
 
   static void Show();
+  // What the redeem button opens. The redeem dialog belongs to the online services' screens,
+  // which sit above the menu's: they fill this when they register.
+  static void SetRedeemCodeDialog(std::function<void()> show);
 
   void OnUIShow(const TavUI::UIArgs& args) override;
   void ToggleMusic();

@@ -1,3 +1,4 @@
+#include "screens/menu/setting_dialog.h"
 #include "screens/screen_registration.h"
 #include "screens/services/qr_code_dialog.h"
 #include "screens/services/redeem_code_dialog.h"
@@ -8,7 +9,8 @@
 namespace Screens {
 
 // The dialogs that talk to the online services. In the TV build every web page the game would
-// open shows as the QR code dialog, and the house adverts show in their own dialog.
+// open shows as the QR code dialog, and the house adverts show in their own dialog. The menu's
+// settings dialog cannot name the redeem code dialog itself, so it is handed the way to open it.
 void RegisterServiceScreens(Engine::ComponentRegistry& registry) {
   registry.Register<RedeemCodeDialog>();
   registry.Register<QRCodeDialog>();
@@ -16,6 +18,7 @@ void RegisterServiceScreens(Engine::ComponentRegistry& registry) {
   GameClient::AdsModule::SetHouseAdvertDialog(
       [](const std::shared_ptr<GameClient::Services::RuvoAdInfo>& ad,
          GameClient::AdsModule::OnReward onReward) { return RuvoAdDialog::Open(ad, std::move(onReward)); });
+  SettingDialog::SetRedeemCodeDialog([] { RedeemCodeDialog::Show(); });
   GameClient::SetQRCodeDialog([](const std::string& url) { QRCodeDialog::Show(url); });
 }
 

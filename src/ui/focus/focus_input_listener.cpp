@@ -60,10 +60,17 @@ bool FocusInputListener::IsHomeUp() {
 
 void FocusInputListener::Update() {
   delayTime_ = std::min(delayTime_ + Engine::Time::UnscaledDeltaTime(), PointerDownDelay());
-  if (IsRightArrow()) OnRight.Invoke();
-  if (IsUpArrow()) OnUp.Invoke();
-  if (IsLeftArrow()) OnLeft.Invoke();
-  if (IsDownArrow()) OnDown.Invoke();
+  const bool right = IsRightArrow();
+  const bool up = IsUpArrow();
+  const bool left = IsLeftArrow();
+  const bool down = IsDownArrow();
+  if (right) OnRight.Invoke();
+  if (up) OnUp.Invoke();
+  if (left) OnLeft.Invoke();
+  if (down) OnDown.Invoke();
+  // A bounce repeats one press on one control. An arrow between two OKs shows two presses, the
+  // second meant for the control the arrow moved to: it must click at once.
+  if (right || up || left || down) delayTime_ = PointerDownDelay();
   if (IsPointerDown()) OnPointerDown.Invoke();
   if (IsPointerUp()) {
     if (delayTime_ >= PointerDownDelay()) {

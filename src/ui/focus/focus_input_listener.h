@@ -2,9 +2,10 @@
 // FocusInputListener turns the remote's keys into ten callbacks: arrows on release (holding one
 // moves the focus once), OK press and release, Back press and release, Menu and Home.
 //
-// An OK release less than PointerDownDelay seconds after the last delivered one is dropped; it is
-// still announced through OnPointerUpDropped, so a press-and-hold item can stop its repeat
-// instead of clicking on with no key held.
+// An OK release less than PointerDownDelay seconds after the last delivered one (or after the
+// listener was made) is dropped as a bounce, unless an arrow came between; it is still announced
+// through OnPointerUpDropped, so a press-and-hold item can stop its repeat instead of clicking on
+// with no key held.
 
 #include "engine/events/multicast_callback.h"
 #include "engine/object/component_registry.h"

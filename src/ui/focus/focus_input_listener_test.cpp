@@ -109,15 +109,18 @@ TEST(FocusInputListenerTest, AHeldArrowWithRepeatsMovesOnce) {
 TEST(FocusInputListenerTest, AnOkReleaseTooSoonAfterTheLastIsDroppedButAnnounced) {
   struct Case {
     const char* name;
-    float waitBefore;  // seconds from the listener's creation to the first release
-    float gap;         // seconds between the two releases
+    float waitBefore;   // seconds from the listener's creation to the first release
+    float gap;          // seconds between the two releases
+    bool arrowBetween;  // an arrow released halfway between them
     int delivered;
     int dropped;
   };
   const std::vector<Case> cases = {
-      {"two releases 0.2 s apart", 0.3f, 0.2f, 1, 1},
-      {"two releases 0.4 s apart", 0.3f, 0.4f, 2, 0},
-      {"a release right after the listener was made", 0.0f, 0.4f, 1, 1},
+      {"two releases 0.2 s apart", 0.3f, 0.2f, false, 1, 1},
+      {"two releases 0.4 s apart", 0.3f, 0.4f, false, 2, 0},
+      {"a release right after the listener was made", 0.0f, 0.4f, false, 1, 1},
+      {"two releases 0.2 s apart with an arrow between", 0.3f, 0.2f, true, 2, 0},
+      {"a release right after the listener was made, then an arrow", 0.0f, 0.2f, true, 1, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -127,7 +130,9 @@ TEST(FocusInputListenerTest, AnOkReleaseTooSoonAfterTheLastIsDroppedButAnnounced
     rig.Step(0.05f);
     rig.script.KeyUp(KeyCode::Return);
     rig.Step(0.05f);
-    rig.Step(c.gap / 4.0f, 3);
+    rig.Step(c.gap / 4.0f);
+    if (c.arrowBetween) rig.script.KeyPress(KeyCode::RightArrow);
+    rig.Step(c.gap / 4.0f, 2);
     rig.script.KeyDown(KeyCode::Return);
     rig.script.KeyUp(KeyCode::Return);
     rig.Step(c.gap / 4.0f);
