@@ -5,7 +5,6 @@
 #include "screens/services/ruvo_ad_dialog.h"
 
 #include <gtest/gtest.h>
-#include <zbar.h>
 
 #include <chrono>
 #include <filesystem>
@@ -16,11 +15,13 @@
 #include <vector>
 
 #include "app/testing/menu_world.h"
+#include "app/testing/qr_scan.h"
 #include "engine/mesh/texture_2d.h"
 #include "engine/testing/temporary_folder.h"
 #include "engine/time/time.h"
 #include "engine/ui/png_texture.h"
 #include "screens/menu/mod_menu.h"
+#include "services/ads/ads_module.h"
 #include "services/ads/house_advert_host.h"
 #include "services/ads/ruvo_ad_info.h"
 #include "services/service_addresses.h"
@@ -34,33 +35,6 @@ using GameClient::Services::RuvoAdInfo;
 using Screens::RuvoAdDialog;
 namespace Json = TavPlugin::Data::Json;
 namespace Services = GameClient::Services;
-
-// The texts of every QR symbol zbar finds in the texture, read as a camera would (rows from the
-// top of the picture as shown).
-std::vector<std::string> Scan(const Engine::Texture2D& texture) {
-  std::vector<unsigned char> grey;
-  for (int row = texture.Height() - 1; row >= 0; --row)
-    for (int x = 0; x < texture.Width(); ++x) {
-      const Engine::Color32 c = texture.GetPixel(x, row);
-      grey.push_back(static_cast<unsigned char>((c.r * 299 + c.g * 587 + c.b * 114) / 1000));
-    }
-  zbar::zbar_image_scanner_t* scanner = zbar::zbar_image_scanner_create();
-  zbar::zbar_image_scanner_set_config(scanner, zbar::ZBAR_NONE, zbar::ZBAR_CFG_ENABLE, 0);
-  zbar::zbar_image_scanner_set_config(scanner, zbar::ZBAR_QRCODE, zbar::ZBAR_CFG_ENABLE, 1);
-  zbar::zbar_image_t* image = zbar::zbar_image_create();
-  zbar::zbar_image_set_format(image, zbar_fourcc('Y', '8', '0', '0'));
-  zbar::zbar_image_set_size(image, static_cast<unsigned>(texture.Width()),
-                            static_cast<unsigned>(texture.Height()));
-  zbar::zbar_image_set_data(image, grey.data(), grey.size(), nullptr);
-  std::vector<std::string> texts;
-  if (zbar::zbar_scan_image(scanner, image) > 0)
-    for (const zbar::zbar_symbol_t* symbol = zbar::zbar_image_first_symbol(image); symbol != nullptr;
-         symbol = zbar::zbar_symbol_next(symbol))
-      texts.emplace_back(zbar::zbar_symbol_get_data(symbol), zbar::zbar_symbol_get_data_length(symbol));
-  zbar::zbar_image_destroy(image);
-  zbar::zbar_image_scanner_destroy(scanner);
-  return texts;
-}
 
 class RuvoAdDialogTest : public MenuWorld {
  protected:
@@ -138,7 +112,7 @@ TEST_F(RuvoAdDialogTest, ShowsThePictureTheLinksCodeAndTheMarkOfItsKind) {
     ASSERT_TRUE(WaitFor([&] { return dialog->img->GetTexture() != nullptr; }));
     EXPECT_EQ(dialog->img->GetTexture()->Width(), 6);
     ASSERT_NE(dialog->QRCode->GetTexture(), nullptr);
-    EXPECT_EQ(Scan(*dialog->QRCode->GetTexture()), std::vector<std::string>{kLink});
+    EXPECT_EQ(ScanQRCodes(*dialog->QRCode->GetTexture()), std::vector<std::string>{kLink});
     Screens::ModMenu::Ins()->Back(true);
     runtime_.Step(kFrame);
   }
@@ -210,6 +184,45 @@ TEST_F(RuvoAdDialogTest, APictureAfterTheCloseTouchesNothing) {
   ASSERT_TRUE(WaitFor([&] { return Requests("/pic/1.png") >= 1; }));
   StepSeconds(0.5f);
   EXPECT_EQ(OpenDialog(), nullptr);
+}
+
+TEST_F(RuvoAdDialogTest, ClosingBeforeThePictureArrivesStillFetchesTheNextRecord) {
+  constexpr const char* kRecord = "/api/Adv/get_adv";
+  // The advert module as the TV build has it, its record from the stand-in; the picture is held.
+  ASSERT_TRUE(server_.Script(R"({"/pic/1.png": {"hang": true}})"));
+  GameClient::AdsModule* ads = client_->Ads();
+  ASSERT_NE(ads, nullptr);
+  ads->SetHouseAdvertLinks({.isTVMode = [] { return true; }, .makeHost = [this] { return host_; }});
+  ads->Ready();
+  ASSERT_TRUE(WaitFor([&] { return ads->RuvoAdInfo() != nullptr; }));
+  const std::shared_ptr<RuvoAdInfo> first = ads->RuvoAdInfo();
+  ads->ShowRuvoAd({});
+  runtime_.Step(kFrame);
+  RuvoAdDialog* dialog = OpenDialog();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->info, first);
+  ASSERT_TRUE(WaitFor([&] { return Requests("/pic/1.png") == 1; }));
+  const int fetched = Requests(kRecord);
+
+  Screens::ModMenu::Ins()->Back(true);
+  ASSERT_TRUE(WaitFor([&] { return ads->RuvoAdInfo() != first; })) << "no next record";
+  EXPECT_EQ(Requests(kRecord), fetched + 1);
+  EXPECT_EQ(OpenDialog(), nullptr);
+
+  // The held picture lands in the record it was for; no screen is drawn on.
+  ASSERT_TRUE(server_.Release());
+  ASSERT_TRUE(WaitFor([&] { return first->ADTexture != nullptr; }));
+  StepSeconds(0.5f);
+  EXPECT_EQ(OpenDialog(), nullptr);
+
+  // The next show is of the new record.
+  ASSERT_TRUE(server_.Script("{}"));
+  ads->ShowRuvoAd({});
+  runtime_.Step(kFrame);
+  dialog = OpenDialog();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->info, ads->RuvoAdInfo());
+  EXPECT_NE(dialog->info, first);
 }
 
 TEST_F(RuvoAdDialogTest, WithoutAnAdvertNothingOpens) {
