@@ -16,7 +16,9 @@
 
 #include "app/testing/menu_world.h"
 #include "app/testing/qr_scan.h"
+#include "engine/input/key_code.h"
 #include "engine/log.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/input_field.h"
 #include "foundation/localization/localization.h"
 #include "foundation/localization/localized_dict.h"
@@ -27,6 +29,9 @@
 #include "services/account/ruvo_pass_login.h"
 #include "services/service_addresses.h"
 #include "services/testing/stand_in.h"
+#include "ui/focus/focus_item.h"
+#include "ui/focus/focus_manager.h"
+#include "ui/screen/screen_fit.h"
 #include "ui/tip/common_tip.h"
 
 namespace App::Testing {
@@ -391,7 +396,10 @@ TEST_F(RuvoPassUITest, TheDialogFitsATallPhoneATabletAndATV) {
   };
   for (const Case& c : {Case{540, 960}, Case{768, 1024}, Case{1920, 1080}}) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    // A window resized as a device turns or a TV shows it: the canvas and the screen fit follow.
     Engine::Screen::SetSize(c.width, c.height);
+    Engine::Canvas::ForceUpdateCanvases();
+    if (TavUI::ScreenFit* fit = TavUI::ScreenFit::Ins()) fit->Resize();
     RuvoPassUI* dialog = Open();
     ASSERT_NE(dialog, nullptr);
     StepSeconds(0.5f);
@@ -403,9 +411,39 @@ TEST_F(RuvoPassUITest, TheDialogFitsATallPhoneATabletAndATV) {
     EXPECT_LE(corners[2].x, static_cast<float>(c.width));
     EXPECT_LE(corners[2].y, static_cast<float>(c.height));
     EXPECT_GT(corners[2].y - corners[0].y, c.height * 0.4f) << "large enough to read";
+    EXPECT_NEAR((corners[0].x + corners[2].x) * 0.5f, c.width * 0.5f, 2.0f) << "laid out for this screen";
+    EXPECT_NEAR((corners[0].y + corners[2].y) * 0.5f, c.height * 0.5f, 2.0f);
     Screens::ModMenu::Ins()->Back(true);
     runtime_.Step(kFrame);
   }
+}
+
+// A TV's remote alone: the agreement's main button has the focus, OK on it brings the login
+// panel whose main button takes the focus, and Back leaves with a null answer.
+TEST_F(RuvoPassUITest, ARemoteAloneAgreesAndLeaves) {
+  client_->Config().TVMode = true;
+  TavPlugin::Focus::FocusManager& focus = TavPlugin::Focus::FocusManager::Ins();
+  focus.SetEnable(true);
+  const auto focused = [&focus] {
+    const TavPlugin::Focus::FocusItem* item = focus.CurrentFocusItem();
+    return item != nullptr ? item->GetSceneObject().Name() : std::string("(nothing)");
+  };
+  const auto key = [this](Engine::KeyCode code, const std::function<bool()>& done) {
+    // A moment of rest first: an OK soon after another is dropped as a bounce.
+    StepSeconds(0.4f);
+    script_.KeyPress(code);
+    return StepUntil(done, 2.0f);
+  };
+  RuvoPassUI* dialog = Open();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return focused() == "Btn_Agree"; }, 2.0f)) << focused();
+  ASSERT_TRUE(key(Engine::KeyCode::Return, [&] { return ShownPanel(*dialog) == "Group_Login"; }))
+      << focused();
+  EXPECT_TRUE(StepUntil([&] { return focused() == "Btn_Login"; }, 2.0f)) << focused();
+  ASSERT_TRUE(key(Engine::KeyCode::Escape, [&] { return MenuTop<RuvoPassUI>() == nullptr; }));
+  focus.SetEnable(false);
+  StepSeconds(0.5f);
+  EXPECT_EQ(answers_, std::vector<Json::JObjectPtr>{nullptr});
 }
 
 }  // namespace

@@ -69,10 +69,14 @@ def label(path, zh, zht, en, size, color="#FFFFFF", outline=None, align="MiddleC
 
 
 def focus(first=False, clear=False):
-    """The remote's focus: the main button of a panel takes it first; a clear hit area counts."""
+    """The remote's focus: the main button of a panel takes it, a clear hit area counts.
+
+    The main button forces the focus: a panel's items register a moment after it shows, by when
+    the focus has settled on the one item still offered (the close button) and would stay there.
+    """
     fields = {}
     if first:
-        fields["FirstFocus"] = True
+        fields["ForceFirstFocus"] = True
     if clear:
         fields["IgnoreAlpha"] = True
     return {"class": "FocusItem", "fields": fields} if fields else {"class": "FocusItem"}
