@@ -20,6 +20,7 @@
 #include "engine/ui/png_texture.h"
 #include "engine/ui/testing/qr_scan.h"
 #include "screens/menu/mod_menu.h"
+#include "services/ads/ads_module.h"
 #include "services/ads/house_advert_host.h"
 #include "services/ads/ruvo_ad_info.h"
 #include "services/service_addresses.h"
@@ -166,6 +167,45 @@ TEST_F(RuvoAdDialogTest, APictureAfterTheCloseTouchesNothing) {
   ASSERT_TRUE(WaitFor([&] { return Requests("/pic/1.png") >= 1; }));
   StepSeconds(0.5f);
   EXPECT_EQ(OpenDialog(), nullptr);
+}
+
+TEST_F(RuvoAdDialogTest, ClosingBeforeThePictureArrivesStillFetchesTheNextRecord) {
+  constexpr const char* kRecord = "/api/Adv/get_adv";
+  // The advert module as the TV build has it, its record from the stand-in; the picture is held.
+  ASSERT_TRUE(server_.Script(R"({"/pic/1.png": {"hang": true}})"));
+  GameClient::AdsModule* ads = client_->Ads();
+  ASSERT_NE(ads, nullptr);
+  ads->SetHouseAdvertLinks({.isTVMode = [] { return true; }, .makeHost = [this] { return host_; }});
+  ads->Ready();
+  ASSERT_TRUE(WaitFor([&] { return ads->RuvoAdInfo() != nullptr; }));
+  const std::shared_ptr<RuvoAdInfo> first = ads->RuvoAdInfo();
+  ads->ShowRuvoAd({});
+  runtime_.Step(kFrame);
+  RuvoAdDialog* dialog = OpenDialog();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->info, first);
+  ASSERT_TRUE(WaitFor([&] { return Requests("/pic/1.png") == 1; }));
+  const int fetched = Requests(kRecord);
+
+  Screens::ModMenu::Ins()->Back(true);
+  ASSERT_TRUE(WaitFor([&] { return ads->RuvoAdInfo() != first; })) << "no next record";
+  EXPECT_EQ(Requests(kRecord), fetched + 1);
+  EXPECT_EQ(OpenDialog(), nullptr);
+
+  // The held picture lands in the record it was for; no screen is drawn on.
+  ASSERT_TRUE(server_.Release());
+  ASSERT_TRUE(WaitFor([&] { return first->ADTexture != nullptr; }));
+  StepSeconds(0.5f);
+  EXPECT_EQ(OpenDialog(), nullptr);
+
+  // The next show is of the new record.
+  ASSERT_TRUE(server_.Script("{}"));
+  ads->ShowRuvoAd({});
+  runtime_.Step(kFrame);
+  dialog = OpenDialog();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->info, ads->RuvoAdInfo());
+  EXPECT_NE(dialog->info, first);
 }
 
 TEST_F(RuvoAdDialogTest, WithoutAnAdvertNothingOpens) {

@@ -151,18 +151,27 @@ std::string InputField::GetText() const {
 
 void InputField::SetText(std::string_view utf8) {
   std::u32string text = DecodeUtf8(utf8);
-  if (Sanitise(text))
-    Log::Warning("[UI] Input field '{}': \"{}\" breaks its rules (limit {}, content type {}); kept \"{}\"",
-                 Name(), utf8, characterLimit_, static_cast<int>(contentType_), EncodeUtf8(text));
+  if (Sanitise(text)) LogBrokenRules(utf8, text);
   Assign(std::move(text), true);
 }
 
 void InputField::SetTextWithoutNotify(std::string_view utf8) {
   std::u32string text = DecodeUtf8(utf8);
-  if (Sanitise(text))
-    Log::Warning("[UI] Input field '{}': \"{}\" breaks its rules (limit {}, content type {}); kept \"{}\"",
-                 Name(), utf8, characterLimit_, static_cast<int>(contentType_), EncodeUtf8(text));
+  if (Sanitise(text)) LogBrokenRules(utf8, text);
   Assign(std::move(text), false);
+}
+
+void InputField::LogBrokenRules(std::string_view given, const std::u32string& kept) const {
+  // A masked field holds a password or a PIN: its text never goes into a log, only its length.
+  if (contentType_ == ContentType::Password || contentType_ == ContentType::Pin) {
+    Log::Warning(
+        "[UI] Input field '{}': a masked text of {} characters breaks its rules (limit {}, content "
+        "type {}); {} kept",
+        Name(), DecodeUtf8(given).size(), characterLimit_, static_cast<int>(contentType_), kept.size());
+    return;
+  }
+  Log::Warning("[UI] Input field '{}': \"{}\" breaks its rules (limit {}, content type {}); kept \"{}\"",
+               Name(), given, characterLimit_, static_cast<int>(contentType_), EncodeUtf8(kept));
 }
 
 void InputField::Assign(std::u32string text, bool notify) {

@@ -15,7 +15,7 @@
 // a leading '-'), DecimalNumber (also one '.'), Alphanumeric (ASCII letters and digits), Name
 // (letters, spaces, apostrophes), EmailAddress (no spaces), Password (anything, shown as '*'),
 // Pin (digits, shown as '*'). A text set from code obeys the same rules (what they drop is
-// logged). onValueChanged is raised only when the text changes.
+// logged; a masked text only by its length). onValueChanged is raised only when the text changes.
 //
 // The shown text goes into textComponent (rich text off, so typed tags stay text); the
 // placeholder graphic shows while the text is empty.
@@ -144,6 +144,7 @@ class InputField : public Selectable, public IPointerClickHandler {
   bool Accepts(char32_t character, const std::u32string& text, std::size_t index) const;
   // Applies the rules to a whole text; true when something was dropped.
   bool Sanitise(std::u32string& text) const;
+  void LogBrokenRules(std::string_view given, const std::u32string& kept) const;
   void Assign(std::u32string text, bool notify);
   void Insert(std::u32string_view typed);
   void EraseAt(std::size_t index);

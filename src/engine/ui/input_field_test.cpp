@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/log.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget_components_test_scene.h"
 
@@ -138,6 +139,23 @@ TEST_F(InputFieldTest, TextSetFromCodeObeysTheRulesAndTheEventOnlyFiresOnChange)
   EXPECT_EQ(field_->GetText(), "ab");
   field_->SetCharacterLimit(-3);  // logged; no limit
   EXPECT_EQ(field_->CharacterLimit(), 0);
+}
+
+TEST_F(InputFieldTest, ATextThatBreaksTheRulesIsLoggedUnlessTheFieldIsMasked) {
+  field_->SetCharacterLimit(4);
+  for (const auto type :
+       {InputField::ContentType::Standard, InputField::ContentType::Password, InputField::ContentType::Pin}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    field_->SetContentType(type);
+    const bool masked = type != InputField::ContentType::Standard;
+    LogCapture log;
+    field_->SetText("839201");
+    field_->SetTextWithoutNotify("731950");
+    EXPECT_EQ(field_->GetText(), "7319");
+    ASSERT_EQ(log.Lines().size(), 2u) << "each cut text is reported";
+    EXPECT_EQ(log.Contains("8392"), !masked);
+    EXPECT_EQ(log.Contains("7319"), !masked);
+  }
 }
 
 }  // namespace

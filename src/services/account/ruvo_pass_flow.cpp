@@ -82,6 +82,11 @@ void RuvoPassFlow::DoShowRegister() {
   panel_ = RuvoPassPanel::Register;
 }
 
+void RuvoPassFlow::DoShowLogin() {
+  panel_ = RuvoPassPanel::Login;
+  findPasswordQRCode_.clear();
+}
+
 void RuvoPassFlow::DoRegister(std::string_view userName, std::string_view password,
                               std::string_view repeated) {
   if (userName.empty()) return Toast(LocalizedUtil::T("UI_RUVOPASSUI_DOLOGIN"));

@@ -65,6 +65,8 @@ class RuvoPassFlow {
   void DoShowAgreement();
   void DoLogin(std::string_view userName, std::string_view password);
   void DoShowRegister();
+  // Back from the registration or the password-reset panel.
+  void DoShowLogin();
   void DoRegister(std::string_view userName, std::string_view password, std::string_view repeated);
   void DoQuickLogin();
   void DoFindPassword();
