@@ -29,17 +29,6 @@ class RuvoPassShotTest : public ScreenShotWorld {
     Services::ServiceAddresses::ResetForTests();
     ScreenShotWorld::TearDown();
   }
-  // The home page in the language, with nothing over it.
-  void ShowHome(const ShotLanguage& language) {
-    UseLanguage(language.language);
-    Screens::ModMenu* menu = Screens::ModMenu::Ins();
-    menu->BackTo(nullptr, true);
-    Screens::MainBoard::Show();
-    runtime_.Step(kFrame);
-    // The sign-in may have opened over the home page by itself.
-    while (menu->Pages.size() == 1 && menu->Pages.back().size() > 1)
-      menu->Back(true);
-  }
   RuvoPassUI* Open(bool showBindCard) {
     RuvoPassUI::Show("app-3", {}, showBindCard);
     runtime_.Step(kFrame);
@@ -62,7 +51,7 @@ TEST_F(RuvoPassShotTest, EveryPanelInBothLanguages) {
   for (const ShotLanguage& language : ShotLanguages()) {
     SCOPED_TRACE(language.suffix);
     RuvoPassLogin::SetUserAgree(false);
-    ShowHome(language);
+    ShowBareHome(language);
     RuvoPassUI* dialog = Open(false);
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(Shoot("agreement", language));

@@ -29,20 +29,7 @@
 namespace App::Testing {
 namespace {
 
-class ServiceDialogsShotTest : public ScreenShotWorld {
- protected:
-  // The home page in the language, with nothing over it.
-  void ShowHome(const ShotLanguage& language) {
-    UseLanguage(language.language);
-    Screens::ModMenu* menu = Screens::ModMenu::Ins();
-    menu->BackTo(nullptr, true);
-    Screens::MainBoard::Show();
-    runtime_.Step(kFrame);
-    // The sign-in may have opened over the home page by itself.
-    while (menu->Pages.size() == 1 && menu->Pages.back().size() > 1)
-      menu->Back(true);
-  }
-};
+class ServiceDialogsShotTest : public ScreenShotWorld {};
 
 TEST_F(ServiceDialogsShotTest, TheRedeemCodeDialogEmptyAndTypedInBothLanguages) {
   Engine::LogCapture log;
@@ -51,7 +38,7 @@ TEST_F(ServiceDialogsShotTest, TheRedeemCodeDialogEmptyAndTypedInBothLanguages) 
   ASSERT_NE(menu, nullptr);
   for (const ShotLanguage& language : ShotLanguages()) {
     SCOPED_TRACE(language.suffix);
-    ShowHome(language);
+    ShowBareHome(language);
     Screens::RedeemCodeDialog::Show();
     runtime_.Step(kFrame);
     const Engine::SceneObject* root = menu->Pages.back().back()->items.back().Instance.Get();
@@ -85,7 +72,7 @@ TEST_F(ServiceDialogsShotTest, TheQRCodeDialogIsBlackOnWhiteInBothLanguages) {
   ASSERT_NE(menu, nullptr);
   for (const ShotLanguage& language : ShotLanguages()) {
     SCOPED_TRACE(language.suffix);
-    ShowHome(language);
+    ShowBareHome(language);
     Screens::QRCodeDialog::Show("https://example.com/user-center?lang=" + std::string(language.suffix));
     StepSeconds(0.5f);
     const Engine::RgbaImage image = Draw();
@@ -139,7 +126,7 @@ TEST_F(ServiceDialogsShotTest, TheHouseAdvertWithItsPictureAndCodeInBothLanguage
   Screens::ModMenu* menu = Screens::ModMenu::Ins();
   for (const ShotLanguage& language : ShotLanguages()) {
     SCOPED_TRACE(language.suffix);
-    ShowHome(language);
+    ShowBareHome(language);
     auto record = TavPlugin::Data::Json::MakeToken<TavPlugin::Data::Json::JObject>();
     record->Set("id", 1);
     record->Set("type", 1);

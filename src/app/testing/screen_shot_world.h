@@ -98,6 +98,18 @@ class ScreenShotWorld : public MenuWorld {
       dict.Load(name);
   }
 
+  // The home page in language with nothing over it (the day's sign-in may have opened by itself):
+  // the backdrop of a dialog's picture.
+  void ShowBareHome(const ShotLanguage& language) {
+    UseLanguage(language.language);
+    Screens::ModMenu* menu = Screens::ModMenu::Ins();
+    menu->BackTo(nullptr, true);
+    Screens::MainBoard::Show();
+    runtime_.Step(kFrame);
+    while (menu->Pages.size() == 1 && menu->Pages.back().size() > 1)
+      menu->Back(true);
+  }
+
   // The frame as the window shows it now, rows from the top.
   Engine::RgbaImage Draw() {
     Engine::Canvas::ForceUpdateCanvases();

@@ -13,6 +13,7 @@
 #include "screens/menu/mod_menu.h"
 #include "screens/services/redeem_answer.h"
 #include "services/vantor/vantor_center.h"
+#include "ui/back/back_target.h"
 #include "ui/binding/component_auto_bind_tool.h"
 #include "ui/tip/common_tip.h"
 
@@ -122,14 +123,7 @@ void RedeemCodeDialog::GetRedeemReward(const std::string& redeemCode) {
 
 void RedeemCodeDialog::CloseIfShowing(std::uint64_t showing) {
   if (!open_ || showing != showing_) return;
-  ModMenu* menu = ModMenu::Ins();
-  if (menu == nullptr || menu->Pages.empty() || menu->Pages.back().empty()) return;
-  for (const TavUI::UIItem& item : menu->Pages.back().back()->items) {
-    if (item.Instance.Get() == &GetSceneObject()) {
-      menu->Back(true);
-      return;
-    }
-  }
+  if (TavUI::UIStack* stack = TavUI::StackWhoseTopGroupHolds(GetSceneObject())) stack->Back(true);
 }
 
 }  // namespace Screens

@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "screens/menu/mod_menu.h"
 #include "services/ads/ads_module.h"
+#include "ui/back/back_target.h"
 #include "ui/binding/component_auto_bind_tool.h"
 #include "ui/tip/common_tip.h"
 
@@ -124,14 +125,7 @@ void RuvoAdDialog::OnCloseClick() {
 }
 
 void RuvoAdDialog::CloseIfOnTop() {
-  ModMenu* menu = ModMenu::Ins();
-  if (menu == nullptr || menu->Pages.empty() || menu->Pages.back().empty()) return;
-  for (const TavUI::UIItem& item : menu->Pages.back().back()->items) {
-    if (item.Instance.Get() == &GetSceneObject()) {
-      menu->Back(true);
-      return;
-    }
-  }
+  if (TavUI::UIStack* stack = TavUI::StackWhoseTopGroupHolds(GetSceneObject())) stack->Back(true);
 }
 
 void RuvoAdDialog::OnUIClose() {

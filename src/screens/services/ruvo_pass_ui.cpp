@@ -13,6 +13,7 @@
 #include "screens/menu/mod_menu.h"
 #include "services/account/ruvo_pass_login.h"
 #include "services/native/native_module.h"
+#include "ui/back/back_target.h"
 #include "ui/binding/component_auto_bind_tool.h"
 
 namespace Screens {
@@ -164,14 +165,7 @@ void RuvoPassUI::Refresh() {
 }
 
 void RuvoPassUI::CloseIfOnTop() {
-  ModMenu* menu = ModMenu::Ins();
-  if (menu == nullptr || menu->Pages.empty() || menu->Pages.back().empty()) return;
-  for (const TavUI::UIItem& item : menu->Pages.back().back()->items) {
-    if (item.Instance.Get() == &GetSceneObject()) {
-      menu->Back(true);
-      return;
-    }
-  }
+  if (TavUI::UIStack* stack = TavUI::StackWhoseTopGroupHolds(GetSceneObject())) stack->Back(true);
 }
 
 void RuvoPassUI::OnUIClose() {
