@@ -3,6 +3,7 @@
 #include "screens/menu/coin_dialog.h"
 #include "screens/menu/demo_manager.h"
 #include "screens/menu/level_board.h"
+#include "screens/menu/localization_board.h"
 #include "screens/menu/main_board.h"
 #include "screens/menu/mod_menu.h"
 #include "screens/menu/setting_dialog.h"
@@ -11,8 +12,8 @@
 
 namespace Screens {
 
-// The classes of the boot module, the home page, the level list, coins, wallpapers, settings and the
-// scene's falling decoration.
+// The classes of the boot module, the home page, the level list, coins, wallpapers, settings, the
+// scene's falling decoration and the text demonstration page.
 // The client's modules open the coin dialog whenever coins do not suffice.
 void RegisterMenuScreens(Engine::ComponentRegistry& registry) {
   registry.Register<ModMenu>();
@@ -28,6 +29,7 @@ void RegisterMenuScreens(Engine::ComponentRegistry& registry) {
   registry.Register<LevelItem>();
   registry.Register<Drag2Map>();
   registry.Register<DemoManager>();
+  registry.Register<LocalizationBoard>();
   GameClient::ClientUi::Links links = GameClient::ClientUi::GetLinks();
   links.openCoinDialog = [] { CoinDialog::Show(); };
   GameClient::ClientUi::SetLinks(std::move(links));
