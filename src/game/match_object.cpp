@@ -205,10 +205,9 @@ bool MatchObject::ForceAddToTable() {
 
 // --- Demo ---
 
-void MatchObject::DemoShow() {
+void MatchObject::DemoShow(Engine::Random& random) {
   SetKinematic(true);
   SetLayerByName(GetSceneObject(), "Demo");
-  Engine::Random& random = Engine::Random::Global();
   const int fall = random.Range(20, 30);
   const int seconds = random.Range(3, 6);
   const Engine::Vector3 end =

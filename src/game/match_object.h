@@ -20,6 +20,7 @@
 #include "client/match_types.h"
 #include "engine/events/pointer_handlers.h"
 #include "engine/math/math.h"
+#include "engine/math/random.h"
 #include "engine/object/component.h"
 #include "engine/object/component_registry.h"
 #include "engine/object/handle.h"
@@ -118,8 +119,9 @@ class MatchObject : public Engine::Behaviour,
   bool ForceAddToTable();
 
   // --- The home page's falling demo ---
-  // Kinematic, on the layer "Demo", falls 20..29 units over 3..5 seconds, then DemoHide.
-  void DemoShow();
+  // Kinematic, on the layer "Demo", falls 20..29 units over 3..5 seconds (both whole numbers
+  // drawn from random), then DemoHide.
+  void DemoShow(Engine::Random& random);
   // Dynamic, on the layer "Match", back to the pool.
   void DemoHide();
 

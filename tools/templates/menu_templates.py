@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the home page, the level list and the wallpaper dialog templates (resources/UI/) from
-the layout below, so that their many buttons stay aligned; run it after changing the layout.
+"""Writes the home page, the level list, the wallpaper dialog and the localization page templates
+(resources/UI/) from the layout below, so that their many buttons stay aligned; run it after changing the layout.
 
     tools/templates/menu_templates.py
 """
@@ -240,7 +240,35 @@ def wallpaper_dialog():
                               "children": [content]})
 
 
+def localization_board():
+    """The text demonstration page: the level list's top bar over a panel holding the one text."""
+    back = button("Btn_Back", "UI/button_blue", rect((150, 150), (-440, 0)), sliced=True, cancel=True,
+                  children=[text("Arrow", "<", 90, "#FFFFFF", rect((120, 120), (-4, 8)))])
+    back["components"][1] = {"class": "Button", "fields": {"onClick": [
+        {"target": {"ref": "page"}, "method": "OnBackClick"}]}}
+    children = [
+        image("Back", None, STRETCH, raycast=True, color="#BFE8FF"),
+        {"name": "Top", "rect": rect((1125, 200), (0, 830)),
+         "children": [back,
+                      {"name": "Banner", "rect": rect((560, 150), (0, 0)),
+                       "components": [{"class": "Image", "fields": {"sprite": "UI/button_yellow", "type": "Sliced"}}],
+                       "children": [text("Title", "Languages", 72, "#FFFFFF", rect((500, 120), (0, 6)),
+                                         key="LocalizationBoard_Title", outline="#B9661A")]}]},
+        {"name": "Panel", "rect": rect((940, 640), (0, 60)),
+         "components": [{"class": "Image", "fields": {"sprite": "UI/panel", "type": "Sliced"}}],
+         "children": [text("Caption", "This text follows the game's language", 44, "#B9661A",
+                           rect((820, 90), (0, 240)), key="LocalizationBoard_Caption"),
+                      image("Rule", "UI/button_yellow", rect((700, 10), (0, 180)), sliced=True),
+                      text("Txt_Dynamic", "", 64, "#6B3E1E", rect((820, 400), (0, -50)))]}]
+    write("LocalizationBoard", {"name": "LocalizationBoard", "rect": STRETCH,
+                                "components": [{"class": "LocalizationBoard", "id": "page", "fields": {
+                                    "dynamicText": {"path": "Panel/Txt_Dynamic", "component": "Text"}}},
+                                               focus_root(2)],
+                                "children": children})
+
+
 if __name__ == "__main__":
     main_board()
     level_board()
     wallpaper_dialog()
+    localization_board()
