@@ -1,5 +1,6 @@
 #include "engine/render/gl_mesh_cache.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/mesh/mesh.h"
@@ -28,6 +29,17 @@ void FillArray(GLuint buffer, GLuint attribute, const std::vector<T>& data, std:
                GL_STATIC_DRAW);
   glVertexAttribPointer(attribute, components, type, normalized, 0, nullptr);
   glEnableVertexAttribArray(attribute);
+}
+
+bool ColorPerTriangle(const Mesh& mesh) {
+  const std::vector<Color32>& colors = mesh.Colors();
+  const std::vector<std::uint32_t>& triangles = mesh.Triangles();
+  for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+    if (std::max({triangles[i], triangles[i + 1], triangles[i + 2]}) >= colors.size()) return false;
+    const Color32& first = colors[triangles[i]];
+    if (colors[triangles[i + 1]] != first || colors[triangles[i + 2]] != first) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -64,6 +76,8 @@ void GlMeshCache::Upload(GpuMesh& gpu, const Mesh& mesh) {
   glBindVertexArray(0);
   gpu.indexCount = static_cast<GLsizei>(mesh.Triangles().size());
   gpu.vertexCount = static_cast<GLsizei>(count);
+  gpu.hasColors = count != 0 && mesh.Colors().size() == count;
+  gpu.colorPerTriangle = gpu.hasColors && ColorPerTriangle(mesh);
   gpu.version = mesh.Version();
 }
 

@@ -24,6 +24,9 @@ struct GpuMesh {
   GLuint buffers[5] = {0, 0, 0, 0, 0};  // positions, normals, colours, uv, indices
   GLsizei indexCount = 0;
   GLsizei vertexCount = 0;
+  bool hasColors = false;
+  // Every triangle's three corners share one colour (meshes coloured part by part).
+  bool colorPerTriangle = false;
   std::uint64_t version = 0;
   std::weak_ptr<Mesh> source;
 };

@@ -16,67 +16,8 @@
 
 namespace Engine {
 
-namespace {
-
-constexpr const char* kVertexShader = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec4 aColor;
-layout(location = 3) in vec2 aUv;
-// Per instance: one object of a batch that shares mesh and material.
-layout(location = 4) in mat4 aModel;
-layout(location = 8) in mat3 aNormalMatrix;
-uniform mat4 uViewProjection;
-uniform vec4 uUvTransform;
-out vec3 vNormal;
-out vec4 vColor;
-out vec2 vUv;
-void main() {
-  vNormal = aNormalMatrix * aNormal;
-  vColor = aColor;
-  vUv = aUv * uUvTransform.xy + uUvTransform.zw;
-  // Point by matrix twice rather than matrix by matrix once a vertex.
-  gl_Position = uViewProjection * (aModel * vec4(aPosition, 1.0));
-}
-)";
-
-constexpr const char* kFragmentShader = R"(#version 330 core
-precision mediump float;
-in vec3 vNormal;
-in vec4 vColor;
-in vec2 vUv;
-uniform vec4 uColor;
-uniform float uUseVertexColor;
-uniform float uLit;
-uniform float uAlphaCutoff;
-uniform vec3 uAmbient;
-uniform int uLightCount;
-uniform vec3 uLightDirection[4];
-uniform vec3 uLightColor[4];
-uniform sampler2D uTexture;
-out vec4 fragColor;
-void main() {
-  vec4 color = uColor * texture(uTexture, vUv) * mix(vec4(1.0), vColor, uUseVertexColor);
-  if (color.a < uAlphaCutoff) discard;
-  if (uLit > 0.5) {
-    vec3 normal = normalize(vNormal);
-    // A double-sided surface is lit on its back as if it faced the viewer.
-    if (!gl_FrontFacing) normal = -normal;
-    vec3 light = uAmbient;
-    for (int i = 0; i < 4; ++i) {
-      if (i >= uLightCount) break;
-      light += uLightColor[i] * max(dot(normal, -uLightDirection[i]), 0.0);
-    }
-    color.rgb *= light;
-  }
-  fragColor = color;
-}
-)";
-
-constexpr GLuint kModelAttribute = 4;         // four columns: 4..7
-constexpr GLuint kNormalMatrixAttribute = 8;  // three columns: 8..10
-
-}  // namespace
+static_assert(Light::kMaxLights == kMaxSurfaceLights,
+              "every light the scene may have needs a slot in the programs");
 
 // Points the bound vertex array's instance attributes at the batch starting at `first`.
 void GlRenderer::PointInstanceAttributes(std::size_t first) {
@@ -97,9 +38,11 @@ void GlRenderer::PointInstanceAttributes(std::size_t first) {
   }
 }
 
-// Materials without a texture sample the white one.
-GlRenderer::GlRenderer() : shader_(kVertexShader, kFragmentShader), whiteTexture_(CreateWhiteTexture()) {
+// A textured material whose texture is not there yet samples the white one.
+GlRenderer::GlRenderer() : whiteTexture_(CreateWhiteTexture()) {
   glGenBuffers(1, &instanceBuffer_);
+  // The program most of the scene draws with: when even it fails, nothing else will build.
+  valid_ = shaders_.Get(kSurfaceLit | kSurfaceVertexColor, Light::kMaxLights).Valid();
 }
 
 GlRenderer::~GlRenderer() {
@@ -119,12 +62,13 @@ void GlRenderer::RenderFrame() {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   statistics_ = {};
 
-  if (shader_.Valid()) {
-    glUseProgram(shader_.Program());
+  if (valid_) {
+    ++frame_;
     SetLights();
     for (const Camera* camera : Camera::AllCameras())
       DrawCamera(*camera, width, height);
     glUseProgram(0);
+    program_ = nullptr;
   }
 
   glViewport(0, 0, width, height);
@@ -143,20 +87,36 @@ void GlRenderer::SetLights() {
   std::vector<Light*> lights = Light::AllEnabled();
   std::stable_sort(lights.begin(), lights.end(),
                    [](const Light* a, const Light* b) { return a->intensity > b->intensity; });
-  const int count = std::min(static_cast<int>(lights.size()), Light::kMaxLights);
-  Vector3 directions[Light::kMaxLights]{};
-  Vector3 colors[Light::kMaxLights]{};
-  for (int i = 0; i < count; ++i) {
+  lights_.count = std::min(static_cast<int>(lights.size()), Light::kMaxLights);
+  lights_.directions = {};
+  lights_.colors = {};
+  for (int i = 0; i < lights_.count; ++i) {
     const Light& light = *lights[static_cast<std::size_t>(i)];
-    directions[i] = light.Direction();
-    colors[i] = Vector3(light.color.r, light.color.g, light.color.b) * light.intensity;
+    lights_.directions[static_cast<std::size_t>(i)] = light.Direction();
+    lights_.colors[static_cast<std::size_t>(i)] =
+        Vector3(light.color.r, light.color.g, light.color.b) * light.intensity;
   }
-  const Color ambient = RenderSettings::AmbientLight();
-  glUniform3f(shader_.Uniform("uAmbient"), ambient.r, ambient.g, ambient.b);
-  glUniform1i(shader_.Uniform("uLightCount"), count);
-  glUniform3fv(shader_.Uniform("uLightDirection"), Light::kMaxLights, glm::value_ptr(directions[0]));
-  glUniform3fv(shader_.Uniform("uLightColor"), Light::kMaxLights, glm::value_ptr(colors[0]));
-  glUniform1i(shader_.Uniform("uTexture"), 0);
+  lights_.ambient = RenderSettings::AmbientLight();
+}
+
+// Each program keeps its own uniforms: the frame's lights and the camera's matrix are set on
+// a program when it is first used after they changed.
+void GlRenderer::Use(SurfaceProgram& program) {
+  if (&program != program_) {
+    glUseProgram(program.shader->Program());
+    program_ = &program;
+  }
+  if (program.lightsFrame != frame_) {
+    program.lightsFrame = frame_;
+    glUniform3f(program.ambient, lights_.ambient.r, lights_.ambient.g, lights_.ambient.b);
+    glUniform3fv(program.lightDirection, Light::kMaxLights, glm::value_ptr(lights_.directions[0]));
+    glUniform3fv(program.lightColor, Light::kMaxLights, glm::value_ptr(lights_.colors[0]));
+    glUniform1i(program.texture, 0);
+  }
+  if (program.cameraPass != cameraPass_) {
+    program.cameraPass = cameraPass_;
+    glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection_));
+  }
 }
 
 void GlRenderer::DrawCamera(const Camera& camera, int width, int height) {
@@ -188,8 +148,8 @@ void GlRenderer::DrawCamera(const Camera& camera, int width, int height) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glFrontFace(GL_CW);
-  const Matrix4 viewProjection = camera.ViewProjectionMatrix();
-  glUniformMatrix4fv(shader_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+  viewProjection_ = camera.ViewProjectionMatrix();
+  ++cameraPass_;
 
   const std::vector<DrawItem> items = CollectDrawItems(camera);
   const std::vector<DrawBatch> batches = BatchDrawItems(items);
@@ -217,6 +177,22 @@ void GlRenderer::Draw(const DrawItem& item, std::size_t firstInstance, std::size
   const Material& material = *item.material;
   const GpuMesh& gpu = cache_.Get(item.mesh);
   if (gpu.indexCount == 0) return;
+  // What the material leaves out is left out of the program. A cutoff of 0 or less discards
+  // nothing (alpha is never below 0), and a missing texture would sample white.
+  unsigned features = 0;
+  if (material.mainTexture) features |= kSurfaceTextured;
+  if (material.useVertexColors && gpu.hasColors) {
+    features |= kSurfaceVertexColor;
+    // Blending a colour between three equal corners gives that colour: flat is the same picture.
+    if (gpu.colorPerTriangle) features |= kSurfaceFlatColor;
+  }
+  if (material.lit) features |= kSurfaceLit;
+  if (material.alphaCutoff > 0.0f) features |= kSurfaceCutout;
+  // Culled back faces never reach the program: only a double-sided one asks which face it sees.
+  if (material.doubleSided) features |= kSurfaceDoubleSided;
+  SurfaceProgram& program = shaders_.Get(features, lights_.count);
+  if (!program.Valid()) return;
+  Use(program);
 
   switch (material.blendMode) {
     case BlendMode::Opaque:
@@ -247,13 +223,10 @@ void GlRenderer::Draw(const DrawItem& item, std::size_t firstInstance, std::size
   else
     glBindTexture(GL_TEXTURE_2D, whiteTexture_);
 
-  glUniform4f(shader_.Uniform("uUvTransform"), material.textureScale.x, material.textureScale.y,
-              material.textureOffset.x, material.textureOffset.y);
-  glUniform4f(shader_.Uniform("uColor"), material.color.r, material.color.g, material.color.b,
-              material.color.a);
-  glUniform1f(shader_.Uniform("uUseVertexColor"), material.useVertexColors ? 1.0f : 0.0f);
-  glUniform1f(shader_.Uniform("uLit"), material.lit ? 1.0f : 0.0f);
-  glUniform1f(shader_.Uniform("uAlphaCutoff"), material.alphaCutoff);
+  glUniform4f(program.uvTransform, material.textureScale.x, material.textureScale.y, material.textureOffset.x,
+              material.textureOffset.y);
+  glUniform4f(program.color, material.color.r, material.color.g, material.color.b, material.color.a);
+  glUniform1f(program.alphaCutoff, material.alphaCutoff);
 
   // Constants for attributes the mesh does not have (disabled arrays read these).
   glVertexAttrib3f(kNormalAttribute, 0.0f, 0.0f, 0.0f);

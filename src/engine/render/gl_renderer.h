@@ -5,11 +5,13 @@
 //
 // Surfaces get a simple lit shader: vertex colour (when the material uses it) * material colour
 // * texture, lit by up to Light::kMaxLights directional lights plus the ambient colour, or
-// unlit. Fronts are clockwise (engine/mesh/mesh.h); back faces are culled unless double-sided.
+// unlit; each draw's program holds only what its material uses (engine/render/gl_surface_shaders.h).
+// Fronts are clockwise (engine/mesh/mesh.h); back faces are culled unless double-sided.
 //
 // Objects that share a mesh and a material draw as one instanced call (engine/scene/draw_batch.h),
 // their model matrices read per instance: a board of many objects of few kinds costs a few draws.
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -17,9 +19,10 @@
 
 #include "engine/math/math.h"
 #include "engine/render/gl_mesh_cache.h"
-#include "engine/render/gl_shader.h"
+#include "engine/render/gl_surface_shaders.h"
 #include "engine/render/png_file.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/light.h"
 
 namespace Engine {
 
@@ -41,7 +44,7 @@ class GlRenderer final : public Renderer {
   GlRenderer& operator=(const GlRenderer&) = delete;
 
   // False when the shaders failed to build (logged); RenderFrame then only clears.
-  bool Valid() const { return shader_.Valid(); }
+  bool Valid() const { return valid_; }
 
   void RenderFrame() override;
   // The pixels of the frame drawn last, read back before the buffers are swapped.
@@ -58,9 +61,22 @@ class GlRenderer final : public Renderer {
   // firstInstance in the instance buffer.
   void Draw(const DrawItem& item, std::size_t firstInstance, std::size_t instanceCount);
   void SetLights();
+  void Use(SurfaceProgram& program);
   static void PointInstanceAttributes(std::size_t first);
 
-  GlShader shader_;
+  GlSurfaceShaders shaders_;
+  bool valid_ = false;
+  SurfaceProgram* program_ = nullptr;  // the one in use, null between frames
+  unsigned long long frame_ = 0;
+  unsigned long long cameraPass_ = 0;
+  Matrix4 viewProjection_{1.0f};
+  // The frame's lights, brightest first, as every lit program reads them.
+  struct Lights {
+    int count = 0;
+    std::array<Vector3, Light::kMaxLights> directions{};
+    std::array<Vector3, Light::kMaxLights> colors{};
+    Color ambient;
+  } lights_;
   GlMeshCache cache_;
   GLuint whiteTexture_ = 0;
   GLuint instanceBuffer_ = 0;

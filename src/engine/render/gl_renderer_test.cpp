@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "engine/mesh/material.h"
 #include "engine/mesh/mesh_builder.h"
 #include "engine/mesh/mesh_filter.h"
 #include "engine/mesh/mesh_renderer.h"
+#include "engine/mesh/texture_2d.h"
 #include "engine/object/transform.h"
 #include "engine/platform/platform_screen.h"
 #include "engine/render/testing/render_test_window.h"
@@ -259,6 +262,144 @@ TEST_F(GlRendererTest, SmallObjectsAtTheirDetailLevelLookAsAtFullDetail) {
   // ring, a pixel wide (a wrong level, normal or placement changes most of the pixels).
   EXPECT_NEAR(coveredCoarse, covered, covered / 20);
   EXPECT_LT(changed, covered / 8) << changed << " of " << covered << " pixels changed";
+}
+
+// A square facing the camera, 4 units wide: its left corners red, its right ones blue, so no
+// triangle has one colour; u runs left to right.
+std::shared_ptr<Mesh> TwoColouredSquare() {
+  auto mesh = std::make_shared<Mesh>("square");
+  mesh->SetVertices({{-2, -2, 0}, {-2, 2, 0}, {2, 2, 0}, {2, -2, 0}});
+  mesh->SetNormals(std::vector<Vector3>(4, Vector3(0, 0, -1)));
+  const Color32 red{255, 0, 0, 255};
+  const Color32 blue{0, 0, 255, 255};
+  mesh->SetColors(std::vector<Color32>{red, red, blue, blue});
+  mesh->SetUv({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+  mesh->SetTriangles({0, 1, 2, 0, 2, 3});
+  return mesh;
+}
+
+// Each draw's program holds only what its material uses: every feature must still show, and
+// none may show where the material does not ask for it.
+TEST_F(GlRendererTest, EachMaterialSettingShowsInThePicture) {
+  Runtime runtime;
+  AddCamera()->backgroundColor = Color::black;
+  const Color ambient = RenderSettings::AmbientLight();
+  RenderSettings::SetAmbientLight({0.1f, 0.1f, 0.1f, 1.0f});
+  // Shines along +z, from the camera onto the square's front.
+  SceneObject* sun = SceneObject::Create("Sun");
+  Light* light = sun->AddComponent<Light>();
+  // Left texel clear orange, right texel opaque green.
+  auto texture = std::make_shared<Texture2D>(2, 1);
+  texture->SetPixel(0, 0, {255, 128, 0, 0});
+  texture->SetPixel(1, 0, {0, 255, 0, 255});
+  texture->filter = TextureFilter::Point;
+
+  struct Case {
+    const char* label;
+    std::function<void(Material&)> setUp;
+    float turnY;      // degrees: 180 shows the square's back
+    Rgb left, right;  // expected at a quarter and three quarters of the square's width
+  };
+  const Case cases[] = {
+      {"unlit vertex colours blend across each triangle",
+       [](Material& m) { m.lit = false; },
+       0,
+       {191, 0, 64},
+       {64, 0, 191}},
+      {"unlit without vertex colours: the material colour",
+       [](Material& m) {
+         m.lit = false;
+         m.useVertexColors = false;
+         m.color = Color(0.0f, 1.0f, 0.0f, 1.0f);
+       },
+       0,
+       {0, 255, 0},
+       {0, 255, 0}},
+      {"texture times material colour",
+       [&texture](Material& m) {
+         m.lit = false;
+         m.useVertexColors = false;
+         m.mainTexture = texture;
+         m.color = Color(1.0f, 0.5f, 1.0f, 1.0f);
+       },
+       0,
+       {255, 64, 0},
+       {0, 128, 0}},
+      {"cut-out drops the clear texel",
+       [&texture](Material& m) {
+         m.lit = false;
+         m.useVertexColors = false;
+         m.mainTexture = texture;
+         m.alphaCutoff = 0.5f;
+       },
+       0,
+       {0, 0, 0},
+       {0, 255, 0}},
+      {"lit front: the light plus the ambient",
+       [](Material& m) {
+         m.useVertexColors = false;
+         m.color = Color(0.5f, 0.5f, 0.5f, 1.0f);
+       },
+       0,
+       {140, 140, 140},
+       {140, 140, 140}},
+      {"a culled back draws nothing",
+       [](Material& m) {
+         m.useVertexColors = false;
+         m.color = Color(0.5f, 0.5f, 0.5f, 1.0f);
+       },
+       180,
+       {0, 0, 0},
+       {0, 0, 0}},
+      {"a double-sided back is lit as if it faced the light",
+       [](Material& m) {
+         m.useVertexColors = false;
+         m.color = Color(0.5f, 0.5f, 0.5f, 1.0f);
+         m.doubleSided = true;
+       },
+       180,
+       {140, 140, 140},
+       {140, 140, 140}},
+  };
+  const auto near = [](Rgb a, Rgb b) {
+    return std::abs(a.r - b.r) <= 6 && std::abs(a.g - b.g) <= 6 && std::abs(a.b - b.b) <= 6;
+  };
+  for (const Case& c : cases) {
+    SceneObject* object = SceneObject::Create("square");
+    object->GetTransform().SetEulerAngles({0, c.turnY, 0});
+    object->AddComponent<MeshFilter>(TwoColouredSquare());
+    auto material = std::make_shared<Material>("square");
+    c.setUp(*material);
+    object->AddComponent<MeshRenderer>(material);
+    runtime.Step(0.016f);
+    renderer_->RenderFrame();
+    const RgbaImage image = renderer_->ReadPixels();
+    // A 60 degree view 5 units away, 4:3: the square spans 0.24 to 0.76 of the width, and
+    // these are a quarter of its width in from each side.
+    const Rgb leftPixel = PixelAt(image, 0.37f, 0.5f);
+    const Rgb rightPixel = PixelAt(image, 0.63f, 0.5f);
+    EXPECT_TRUE(near(leftPixel, c.left))
+        << c.label << ", left: " << leftPixel.r << ", " << leftPixel.g << ", " << leftPixel.b;
+    EXPECT_TRUE(near(rightPixel, c.right))
+        << c.label << ", right: " << rightPixel.r << ", " << rightPixel.g << ", " << rightPixel.b;
+    DestroyImmediate(object);
+  }
+
+  // The lights are read again each frame: a dimmer light gives a darker front.
+  SceneObject* object = SceneObject::Create("square");
+  object->AddComponent<MeshFilter>(TwoColouredSquare());
+  auto material = std::make_shared<Material>("square");
+  material->useVertexColors = false;
+  object->AddComponent<MeshRenderer>(material);
+  runtime.Step(0.016f);
+  renderer_->RenderFrame();
+  const Rgb bright = PixelAt(renderer_->ReadPixels(), 0.5f, 0.5f);
+  light->intensity = 0.4f;
+  renderer_->RenderFrame();
+  const Rgb dim = PixelAt(renderer_->ReadPixels(), 0.5f, 0.5f);
+  EXPECT_EQ(bright.g, 255);
+  EXPECT_NEAR(dim.g, 128, 6);
+  RenderSettings::SetAmbientLight(ambient);
 }
 
 TEST_F(GlRendererTest, OverlaysDrawAfterTheSceneInSortingOrder) {
