@@ -33,16 +33,10 @@ TEST_F(LocalizationBoardShotTest, ThePageInBothLanguages) {
     const Engine::RgbaImage image = Draw();
     ASSERT_TRUE(Save(std::string("menu-localization-board-") + language.suffix + ".png", image));
 
-    for (const Engine::Text* text : root->GetComponentsInChildren<Engine::Text>()) {
-      int drawn = 0;
-      for (const unsigned char byte : text->GetText())
-        if ((byte & 0xC0U) != 0x80U && byte != ' ') ++drawn;
-      EXPECT_EQ(text->VisibleGlyphCount(), drawn) << text->GetSceneObject().Name() << ": " << text->GetText();
-    }
+    ExpectTextsFit(*root);
     // The page's sky blue over the board, the cream panel in the middle and its brown text.
     EXPECT_LT(ColourDistance(image.At(20, kScreenHeight - 20), 0xBF, 0xE8, 0xFF), 30);
-    EXPECT_LT(ColourDistance(image.At(kScreenWidth / 2 - 160, kScreenHeight / 2 + 60), 0xFF, 0xF3, 0xDC),
-              60);
+    EXPECT_LT(ColourDistance(image.At(kScreenWidth / 2 - 160, kScreenHeight / 2 + 60), 0xFF, 0xF3, 0xDC), 60);
     int brown = 0;
     for (int x = 60; x < kScreenWidth - 60; ++x)
       for (int y = kScreenHeight / 2 - 130; y < kScreenHeight / 2 + 70; ++y)
@@ -51,12 +45,7 @@ TEST_F(LocalizationBoardShotTest, ThePageInBothLanguages) {
     menu->Back(true);
     runtime_.Step(kFrame);
   }
-  std::string problems;
-  for (const Engine::LogLine& line : log.Lines())
-    if (line.text.find("[Templates]") != std::string::npos ||
-        line.text.find("[UI] Sprite") != std::string::npos)
-      problems += line.text + "\n";
-  EXPECT_EQ(problems, "") << "every class, field, method and sprite the template names is known";
+  EXPECT_EQ(TemplateProblems(log), "") << "every class, field, method and sprite the template names is known";
 }
 
 }  // namespace

@@ -35,15 +35,6 @@ class MenuDialogsShotTest : public ScreenShotWorld {
         if (ColourDistance(image.At(x, y), r, g, b) < 90) ++near;
     return all == 0 ? 0.0f : static_cast<float>(near) / static_cast<float>(all);
   }
-  // Every text under root shows all of its characters (none cut by its box).
-  static void ExpectTextsFit(const Engine::SceneObject& root) {
-    for (const Engine::Text* text : root.GetComponentsInChildren<Engine::Text>()) {
-      int drawn = 0;
-      for (const unsigned char byte : text->GetText())
-        if ((byte & 0xC0U) != 0x80U && byte != ' ') ++drawn;
-      EXPECT_EQ(text->VisibleGlyphCount(), drawn) << text->GetSceneObject().Name() << ": " << text->GetText();
-    }
-  }
 };
 
 TEST_F(MenuDialogsShotTest, TheCoinAndSettingDialogsInBothLanguages) {
@@ -115,12 +106,7 @@ TEST_F(MenuDialogsShotTest, TheCoinAndSettingDialogsInBothLanguages) {
       runtime_.Step(kFrame);
     }
   }
-  std::string problems;
-  for (const Engine::LogLine& line : log.Lines())
-    if (line.text.find("[Templates]") != std::string::npos ||
-        line.text.find("[UI] Sprite") != std::string::npos)
-      problems += line.text + "\n";
-  EXPECT_EQ(problems, "") << "every class, field and sprite the templates name is known";
+  EXPECT_EQ(TemplateProblems(log), "") << "every class, field and sprite the templates name is known";
 }
 
 }  // namespace

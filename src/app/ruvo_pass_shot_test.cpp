@@ -79,13 +79,8 @@ TEST_F(RuvoPassShotTest, EveryPanelInBothLanguages) {
     Screens::ModMenu::Ins()->Back(true);
     runtime_.Step(kFrame);
   }
-  std::string problems;
-  for (const Engine::LogLine& line : log.Lines())
-    if (line.text.find("[Templates]") != std::string::npos ||
-        line.text.find("[UI] Sprite") != std::string::npos ||
-        line.text.find("索引无效") != std::string::npos || line.text.find("类型无效") != std::string::npos)
-      problems += line.text + "\n";
-  EXPECT_EQ(problems, "") << "every class, field, sprite and bound part the template names is known";
+  EXPECT_EQ(TemplateProblems(log, {"索引无效", "类型无效"}), "")
+      << "every class, field, sprite and bound part the template names is known";
 }
 
 }  // namespace

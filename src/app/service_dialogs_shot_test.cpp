@@ -58,12 +58,7 @@ TEST_F(ServiceDialogsShotTest, TheRedeemCodeDialogEmptyAndTypedInBothLanguages) 
     menu->Back(true);
     runtime_.Step(kFrame);
   }
-  std::string problems;
-  for (const Engine::LogLine& line : log.Lines())
-    if (line.text.find("[Templates]") != std::string::npos ||
-        line.text.find("[UI] Sprite") != std::string::npos)
-      problems += line.text + "\n";
-  EXPECT_EQ(problems, "") << "every class, field and sprite the templates name is known";
+  EXPECT_EQ(TemplateProblems(log), "") << "every class, field and sprite the templates name is known";
 }
 
 TEST_F(ServiceDialogsShotTest, TheQRCodeDialogIsBlackOnWhiteInBothLanguages) {

@@ -22,17 +22,20 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/testing/menu_world.h"
+#include "engine/log.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/png_file.h"
 #include "engine/render/ui_renderer.h"
 #include "engine/render/xvfb_display.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "engine/window/window.h"
 #include "foundation/localization/language_enum.h"
 #include "foundation/localization/localization.h"
@@ -63,6 +66,32 @@ inline int ColourDistance(const std::uint8_t* a, const std::uint8_t* b) {
 inline int ColourDistance(const std::uint8_t* a, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
   const std::uint8_t other[3] = {r, g, b};
   return ColourDistance(a, other);
+}
+
+// Every text under root shows all of its characters: none cut by its box, none missing from the
+// font.
+inline void ExpectTextsFit(const Engine::SceneObject& root) {
+  for (const Engine::Text* text : root.GetComponentsInChildren<Engine::Text>()) {
+    int drawn = 0;
+    for (const unsigned char byte : text->GetText())
+      if ((byte & 0xC0U) != 0x80U && byte != ' ') ++drawn;
+    EXPECT_EQ(text->VisibleGlyphCount(), drawn) << text->GetSceneObject().Name() << ": " << text->GetText();
+  }
+}
+
+// The captured lines that say a template named a class, field, method or sprite nobody knows (and
+// any line holding one of more), one per line: empty when every name was found.
+inline std::string TemplateProblems(const Engine::LogCapture& log,
+                                    std::initializer_list<std::string_view> more = {}) {
+  std::string problems;
+  for (const Engine::LogLine& line : log.Lines()) {
+    bool problem = line.text.find("[Templates]") != std::string::npos ||
+                   line.text.find("[UI] Sprite") != std::string::npos;
+    for (const std::string_view marker : more)
+      problem = problem || line.text.find(marker) != std::string::npos;
+    if (problem) problems += line.text + "\n";
+  }
+  return problems;
 }
 
 class ScreenShotWorld : public MenuWorld {
