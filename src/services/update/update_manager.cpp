@@ -163,6 +163,13 @@ void UpdateManager::CheckUpdate(std::string checkUrl, JObjectPtr customData,
 
 void UpdateManager::SendCheck() {
   Init(versionCode_);
+  if (checkUpdateUrl_.empty()) {
+    // A build without a game service has no address to ask: say so rather than let the web
+    // layer fail on an empty URL.
+    Engine::Log::Warning("[UpdateManager] no update address is configured: the check is skipped");
+    Tell("OnError", [](IUpdateListener& listener) { listener.OnError("not configured"); });
+    return;
+  }
   auto body = MakeToken<JObject>();
   body->Set("version", versionCode_);
   body->Set("patchVersion", local_.PatchVersion);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/log.h"
 #include "engine/resources/text_asset.h"
 #include "foundation/resources/u_resources.h"
 #include "services/update/update_test_support.h"
@@ -228,6 +229,21 @@ TEST_F(UpdateTest, FailedAndRefusedChecksReportAnErrorAndWriteNothing) {
     EXPECT_EQ(listener_->events, c.events);
     EXPECT_EQ(DataTree(), before);
   }
+}
+
+TEST_F(UpdateTest, ACheckWithoutAnAddressReportsNotConfiguredAndSendsNothing) {
+  Install(1, {{"A", {1, "aaaaa"}}});
+  const auto before = DataTree();
+  StartApp();
+  Manager().Init(kVersionCode);
+  Engine::LogCapture log;
+  Manager().CheckUpdate("", nullptr, listener_);
+  ASSERT_TRUE(RunUntilQuiet());
+  EXPECT_EQ(listener_->events, std::vector<std::string>{"Error not configured"});
+  for (const Engine::LogLine& line : log.Lines())
+    EXPECT_EQ(line.text.find("[WebRequest]"), std::string::npos) << "a request went out: " << line.text;
+  EXPECT_TRUE(Checks().empty());
+  EXPECT_EQ(DataTree(), before);
 }
 
 TEST_F(UpdateTest, AFolderWithoutAnIndexOfThisBuildIsWiped) {
