@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,18 @@ double TimedLaunch(const std::filesystem::path& dataFolder) {
   return code == 0 ? ms : -1.0;
 }
 
-void Report(benchmark::State& state, std::vector<double> times) {
+// Times one launch an iteration and reports the median, min and max over them.
+void TimeLaunches(benchmark::State& state, const std::function<double()>& launch) {
+  std::vector<double> times;
+  for (auto _ : state) {
+    const double ms = launch();
+    if (ms < 0.0) {
+      state.SkipWithError("the game did not reach the home page");
+      return;
+    }
+    state.SetIterationTime(ms / 1000.0);
+    times.push_back(ms);
+  }
   if (times.empty()) return;
   std::sort(times.begin(), times.end());
   const std::size_t middle = times.size() / 2;
@@ -49,18 +61,10 @@ void Report(benchmark::State& state, std::vector<double> times) {
 }
 
 void FreshDataFolder(benchmark::State& state) {
-  std::vector<double> times;
-  for (auto _ : state) {
+  TimeLaunches(state, [] {
     const Engine::Testing::TemporaryFolder data("launch_bench_fresh");
-    const double ms = TimedLaunch(data.Path());
-    if (ms < 0.0) {
-      state.SkipWithError("the game did not reach the home page");
-      return;
-    }
-    state.SetIterationTime(ms / 1000.0);
-    times.push_back(ms);
-  }
-  Report(state, std::move(times));
+    return TimedLaunch(data.Path());
+  });
 }
 
 void ExistingDataFolder(benchmark::State& state) {
@@ -69,17 +73,7 @@ void ExistingDataFolder(benchmark::State& state) {
     state.SkipWithError("the first launch did not reach the home page");
     return;
   }
-  std::vector<double> times;
-  for (auto _ : state) {
-    const double ms = TimedLaunch(data.Path());
-    if (ms < 0.0) {
-      state.SkipWithError("the game did not reach the home page");
-      return;
-    }
-    state.SetIterationTime(ms / 1000.0);
-    times.push_back(ms);
-  }
-  Report(state, std::move(times));
+  TimeLaunches(state, [&data] { return TimedLaunch(data.Path()); });
 }
 
 }  // namespace
