@@ -28,6 +28,18 @@ Texture2D::Texture2D(int width, int height, Color32 fill)
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill),
       id_(NextTextureId()) {}
 
+Texture2D::Texture2D(int width, int height, std::vector<Color32> pixels)
+    : width_(AtLeastOne(width, "width")), height_(AtLeastOne(height, "height")), id_(NextTextureId()) {
+  const std::size_t count = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
+  if (pixels.size() == count) {
+    pixels_ = std::move(pixels);
+  } else {
+    Log::Error("[Texture] {} pixels given for a {} x {} texture: it is filled white", pixels.size(), width_,
+               height_);
+    pixels_.assign(count, Color32{255, 255, 255, 255});
+  }
+}
+
 Texture2D::Texture2D(const Texture2D& other)
     : name(other.name),
       filter(other.filter),

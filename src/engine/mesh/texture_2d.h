@@ -18,6 +18,9 @@ class Texture2D {
  public:
   // A width or height below 1 is logged and made 1.
   Texture2D(int width, int height, Color32 fill = {255, 255, 255, 255});
+  // Takes the pixels, rows from the bottom up, when there are exactly width * height of them; else
+  // logs and fills the picture white. A decoded picture moves in without a second buffer.
+  Texture2D(int width, int height, std::vector<Color32> pixels);
   Texture2D(const Texture2D& other);
   Texture2D& operator=(const Texture2D&) = delete;
 

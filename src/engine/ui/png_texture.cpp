@@ -50,8 +50,7 @@ std::shared_ptr<Texture2D> PngTexture::Decode(std::span<const std::byte> bytes, 
                 rowBytes);
   }
   stbi_image_free(decoded);
-  auto texture = std::make_shared<Texture2D>(width, height);
-  texture->SetPixels(std::move(pixels));
+  auto texture = std::make_shared<Texture2D>(width, height, std::move(pixels));
   texture->name = std::string(source);
   return texture;
 }

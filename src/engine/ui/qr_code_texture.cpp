@@ -116,8 +116,7 @@ std::shared_ptr<Texture2D> QRCodeTexture::Encode(std::string_view text, int modu
       }
     }
   }
-  auto texture = std::make_shared<Texture2D>(side, side);
-  texture->SetPixels(std::move(pixels));
+  auto texture = std::make_shared<Texture2D>(side, side, std::move(pixels));
   texture->filter = TextureFilter::Point;
   texture->wrap = TextureWrap::Clamp;
   texture->name = "QRCode";
