@@ -37,20 +37,21 @@ std::optional<AudioClipData> DecodeBody(std::string_view bytes, const std::strin
   const std::unique_ptr<stb_vorbis, decltype(&stb_vorbis_close)> owned(vorbis, &stb_vorbis_close);
   const int channels = stb_vorbis_get_info(vorbis).channels;
   const auto expected = static_cast<std::size_t>(stb_vorbis_stream_length_in_samples(vorbis));
-  // A Vorbis frame holds at most 4096 samples a channel (as stb_vorbis_decode_memory allows).
-  const std::size_t room = static_cast<std::size_t>(channels) * 4096;
-  std::vector<short> decoded((expected + 4096) * static_cast<std::size_t>(channels));
-  std::size_t used = 0;
+  // A Vorbis frame gives at most 4096 samples a channel (the room stb_vorbis_decode_memory keeps).
+  std::vector<short> frame(static_cast<std::size_t>(channels) * 4096);
+  AudioClipData data;
+  // Straight into floats: a long track's 16-bit copy would be megabytes more to touch.
+  data.samples.reserve((expected + 4096) * static_cast<std::size_t>(channels));
   for (;;) {
     if (!keepGoing()) return std::nullopt;
-    if (used + room > decoded.size()) decoded.resize(decoded.size() * 2);
-    const int frames = stb_vorbis_get_frame_short_interleaved(vorbis, channels, decoded.data() + used,
-                                                              static_cast<int>(decoded.size() - used));
+    const int frames = stb_vorbis_get_frame_short_interleaved(vorbis, channels, frame.data(),
+                                                              static_cast<int>(frame.size()));
     if (frames == 0) break;
-    used += static_cast<std::size_t>(frames) * static_cast<std::size_t>(channels);
+    const std::size_t count = static_cast<std::size_t>(frames) * static_cast<std::size_t>(channels);
+    for (std::size_t i = 0; i < count; ++i)
+      data.samples.push_back(static_cast<float>(frame[i]) / 32768.0f);
   }
-  AudioClipData data;
-  data.frames = static_cast<std::int64_t>(used / static_cast<std::size_t>(channels));
+  data.frames = static_cast<std::int64_t>(data.samples.size() / static_cast<std::size_t>(channels));
   if (data.frames == 0) {
     Log::Error("[Audio] Cannot read Ogg Vorbis '{}': it holds no samples", name);
     return data;
@@ -59,7 +60,8 @@ std::optional<AudioClipData> DecodeBody(std::string_view bytes, const std::strin
   if (static_cast<std::size_t>(data.frames) < expected)
     Log::Warning("[Audio] Ogg Vorbis '{}' breaks off after {} of its {} frames; the rest is left out", name,
                  data.frames, expected);
-  data.samples = ToFloat(decoded.data(), used);
+  // Reserved for the length the headers told; a stream cut short keeps only what it holds.
+  if (data.samples.capacity() > data.samples.size() * 2) data.samples.shrink_to_fit();
   return data;
 }
 
