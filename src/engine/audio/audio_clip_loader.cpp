@@ -11,7 +11,7 @@ namespace Engine {
 
 std::unique_ptr<AudioClip> LoadAudioClip(std::string_view bytes, std::string name) {
   if (LooksLikeWav(bytes)) return DecodeWav(bytes, std::move(name));
-  if (LooksLikeOgg(bytes)) return DecodeOggVorbis(bytes, std::move(name));
+  if (LooksLikeOgg(bytes)) return LoadOggVorbisInBackground(bytes, std::move(name));
   Log::Error("[Audio] '{}' is neither a WAV nor an Ogg Vorbis file", name);
   return nullptr;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Loading clips from their file bytes: the function the resource system registers for ".wav" and
 // ".ogg". The format is told by the bytes' own header, not by the name, so a mislabelled file
-// still loads. Faults give an error line naming the clip and null, never an exception.
+// still loads. Faults give an error line naming the clip and null, never an exception. Ogg clips
+// come back with their headers checked and their audio still decoding (ogg_decoder.h).
 
 #include <filesystem>
 #include <string>

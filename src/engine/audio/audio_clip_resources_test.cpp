@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_decode_queue.h"
 #include "engine/log.h"
 #include "engine/platform/platform.h"
 #include "engine/resources/resources.h"
@@ -51,6 +53,20 @@ TEST_F(AudioClipResourcesTest, WavAndOggLoadAsClipsNamedAfterTheirPath) {
   ASSERT_NE(music, nullptr);
   EXPECT_EQ(music->Channels(), 2);
   EXPECT_EQ(Resources::Load<AudioClip>("Audio/click"), click) << "cached";
+}
+
+TEST_F(AudioClipResourcesTest, UnloadingWhileTheMusicDecodesDropsItAndALaterLoadDecodesAgain) {
+  {
+    const AudioDecodeQueue::Hold hold;
+    const AudioClip* music = Resources::Load<AudioClip>("Audio/music");
+    ASSERT_NE(music, nullptr);
+    EXPECT_FALSE(music->IsDecoded());
+    Resources::UnloadAll();
+  }
+  const AudioClip* again = Resources::Load<AudioClip>("Audio/music");
+  ASSERT_NE(again, nullptr);
+  ASSERT_TRUE(again->WaitUntilDecoded(std::chrono::seconds(30)));
+  EXPECT_EQ(again->Samples(), 22050 / 4);
 }
 
 TEST_F(AudioClipResourcesTest, ABrokenClipIsNullWithALogLine) {

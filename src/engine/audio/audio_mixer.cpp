@@ -45,7 +45,6 @@ VoiceId AudioMixer::Start(const VoiceStart& start) {
   if (!start.clip) return 0;
   const AudioClip& clip = *start.clip;
   const VoiceId id = nextVoiceId.fetch_add(1);
-  const double frames = static_cast<double>(clip.Samples());
   const double offset = std::isfinite(start.startSeconds) ? start.startSeconds * clip.Frequency() : 0.0;
   AudioPlayEvent event{clip.Name(), std::string(start.sourceName), 0.0, 0.0f, start.oneShot, start.loop};
   {
@@ -60,8 +59,10 @@ VoiceId AudioMixer::Start(const VoiceStart& start) {
     voice.state = VoiceState::Playing;
     voice.id = id;
     voice.owner = start.owner;
-    voice.data = clip.SharedData();
-    voice.position = std::clamp(offset, 0.0, frames);
+    voice.samples = clip.SharedSamples();
+    voice.data = voice.samples->TryGet();
+    voice.position = std::max(offset, 0.0);
+    if (voice.data) voice.position = std::min(voice.position, static_cast<double>(voice.data->frames));
     voice.ownerVolume = ClampUnit(start.ownerVolume);
     voice.scale = std::isfinite(start.scale) ? std::max(start.scale, 0.0f) : 0.0f;
     voice.pitch = ClampPitch(start.pitch);
@@ -125,15 +126,15 @@ std::optional<double> AudioMixer::Position(VoiceId voice) const {
   std::lock_guard lock(mutex_);
   const Voice* found = Find(voice);
   if (found == nullptr || found->state != VoiceState::Playing) return std::nullopt;
-  return found->position / found->data->frequency;
+  return found->position / found->samples->Frequency();
 }
 
 void AudioMixer::Seek(VoiceId voice, double seconds) {
   std::lock_guard lock(mutex_);
   Voice* found = Find(voice);
   if (found == nullptr || found->state != VoiceState::Playing || !std::isfinite(seconds)) return;
-  found->position =
-      std::clamp(seconds * found->data->frequency, 0.0, static_cast<double>(found->data->frames));
+  found->position = std::max(seconds * found->samples->Frequency(), 0.0);
+  if (found->data) found->position = std::min(found->position, static_cast<double>(found->data->frames));
 }
 
 void AudioMixer::ReapFinished() {
@@ -141,7 +142,8 @@ void AudioMixer::ReapFinished() {
     std::lock_guard lock(mutex_);
     for (Voice& voice : voices_) {
       if (voice.state != VoiceState::Finished) continue;
-      reaped_.push_back(std::move(voice.data));
+      reaped_.push_back(std::move(voice.samples));
+      voice.samples = nullptr;
       voice.data = nullptr;
       voice.state = VoiceState::Free;
     }
@@ -186,7 +188,18 @@ void AudioMixer::Mix(float* out, int frames) {
 }
 
 void AudioMixer::MixVoice(Voice& voice, float* out, int frames) const {
+  if (voice.data == nullptr) {
+    voice.data = voice.samples->TryGet();
+    if (voice.data == nullptr) return;
+    // A place asked for while the length was unknown.
+    voice.position = std::min(voice.position, static_cast<double>(voice.data->frames));
+  }
   const AudioClipData& clip = *voice.data;
+  if (clip.frames == 0) {
+    // A decode that found nothing to play.
+    voice.state = VoiceState::Finished;
+    return;
+  }
   const float* data = clip.samples.data();
   const auto length = static_cast<std::size_t>(clip.frames);
   const double end = static_cast<double>(length);

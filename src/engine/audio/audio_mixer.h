@@ -7,6 +7,8 @@
 // callback, or the null device on the main thread) calls Mix. Both sides take one short mutex.
 // Mix never allocates or frees: a voice that runs out is only marked finished there, and its
 // samples are released on the main thread by ReapFinished (the audio system calls it each frame).
+// A voice on a clip still being decoded holds its place at the start, silent, and Mix picks the
+// samples up once they are published (a poll, never a wait).
 //
 // Voices belong to an owner (an audio source): the owner's volume, pause and stop reach all its
 // voices, its clip and its one-shots alike.
@@ -95,8 +97,9 @@ class AudioMixer {
     VoiceState state = VoiceState::Free;
     VoiceId id = 0;
     AudioOwnerId owner = 0;
-    std::shared_ptr<const AudioClipData> data;
-    double position = 0.0;  // in the clip's frames
+    std::shared_ptr<const AudioClipSamples> samples;
+    const AudioClipData* data = nullptr;  // null until the samples are published; kept alive by samples
+    double position = 0.0;                // in the clip's frames
     float ownerVolume = 1.0f;
     float scale = 1.0f;
     float pitch = 1.0f;
@@ -110,8 +113,8 @@ class AudioMixer {
 
   const int sampleRate_;
   mutable std::mutex mutex_;
-  std::vector<Voice> voices_;                                 // kMaxVoices slots, made once
-  std::vector<std::shared_ptr<const AudioClipData>> reaped_;  // released after the lock is let go
+  std::vector<Voice> voices_;                                    // kMaxVoices slots, made once
+  std::vector<std::shared_ptr<const AudioClipSamples>> reaped_;  // released after the lock is let go
   float masterVolume_ = 1.0f;
   bool paused_ = false;
   std::atomic<std::uint64_t> framesMixed_{0};

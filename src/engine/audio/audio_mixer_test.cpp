@@ -185,6 +185,70 @@ TEST_F(AudioMixerTest, AClipFreedWhileItSoundsEndsCleanly) {
   mixer.ReapFinished();
 }
 
+// A clip whose samples a decode elsewhere publishes later.
+struct PendingClip {
+  explicit PendingClip(int channels = 1)
+      : samples(std::make_shared<AudioClipSamples>(channels, kRate)),
+        clip(AudioClip::CreatePending("pending", samples)) {}
+  void Publish(std::vector<float> values) {
+    AudioClipData data;
+    data.frames = static_cast<std::int64_t>(values.size()) / samples->Channels();
+    data.samples = std::move(values);
+    samples->Publish(std::move(data));
+  }
+  std::shared_ptr<AudioClipSamples> samples;
+  std::unique_ptr<AudioClip> clip;
+};
+
+TEST_F(AudioMixerTest, AVoiceOnSamplesStillComingWaitsSilentlyAtItsStart) {
+  PendingClip pending;
+  ASSERT_NE(pending.clip, nullptr);
+  const VoiceId voice = mixer.Start({.clip = pending.clip.get(), .ownerVolume = 0.5f});
+  EXPECT_EQ(Left(3), (std::vector<float>(3, 0.0f)));
+  EXPECT_TRUE(mixer.IsPlaying(voice)) << "it sounds as far as the game can tell";
+  EXPECT_DOUBLE_EQ(mixer.Position(voice).value_or(-1.0), 0.0) << "nothing was skipped while waiting";
+  pending.Publish({0.2f, 0.4f, 0.6f});
+  EXPECT_EQ(Left(4), (std::vector<float>{0.1f, 0.2f, 0.3f, 0.0f}));
+  EXPECT_FALSE(mixer.IsPlaying(voice));
+}
+
+TEST_F(AudioMixerTest, PlacesAskedForBeforeTheLengthIsKnownAreClampedOnceItIs) {
+  const struct {
+    const char* name;
+    double startSeconds;
+    double seekSeconds;  // negative: no seek
+    std::vector<float> heard;
+  } cases[] = {
+      {"start inside", 1.0 / kRate, -1.0, {0.2f, 0.3f, 0.0f}},
+      {"seek inside", 0.0, 2.0 / kRate, {0.3f, 0.0f, 0.0f}},
+      {"start past the end", 99.0, -1.0, {0.0f, 0.0f, 0.0f}},
+      {"seek past the end", 0.0, 99.0, {0.0f, 0.0f, 0.0f}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PendingClip pending;
+    const VoiceId voice = mixer.Start({.clip = pending.clip.get(), .startSeconds = c.startSeconds});
+    if (c.seekSeconds >= 0.0) mixer.Seek(voice, c.seekSeconds);
+    Mix(2);
+    pending.Publish({0.1f, 0.2f, 0.3f});
+    EXPECT_EQ(Left(3), c.heard);
+    EXPECT_FALSE(mixer.IsPlaying(voice));
+    mixer.ReapFinished();
+  }
+}
+
+TEST_F(AudioMixerTest, SamplesThatNeverDecodedEndTheVoiceInSilence) {
+  for (const bool loop : {false, true}) {
+    SCOPED_TRACE(loop ? "looping" : "once");
+    PendingClip pending(2);
+    const VoiceId voice = mixer.Start({.clip = pending.clip.get(), .loop = loop});
+    pending.samples->Publish({});
+    EXPECT_EQ(Mix(2), (std::vector<float>(4, 0.0f)));
+    EXPECT_FALSE(mixer.IsPlaying(voice));
+    mixer.ReapFinished();
+  }
+}
+
 TEST_F(AudioMixerTest, ToldOfEveryStart) {
   std::vector<AudioPlayEvent> events;
   mixer.SetPlayListener([&events](const AudioPlayEvent& event) { events.push_back(event); });
