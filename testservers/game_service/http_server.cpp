@@ -7,6 +7,7 @@
 #include <memory>
 #include <thread>
 
+#include "../loopback_listener.h"
 #include "foundation/compression/raw_deflate.h"
 #include "foundation/security/bytes.h"
 
@@ -177,20 +178,7 @@ void Serve(tcp::socket socket, const Router& router, Behaviours& behaviours, Ser
 bool HttpServer::Start(std::uint16_t port) {
   auto context = std::make_shared<asio::io_context>();
   auto acceptor = std::make_shared<tcp::acceptor>(*context);
-  beast::error_code ec;
-  tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), port);
-  acceptor->open(endpoint.protocol(), ec);
-  // The fixture restarts a stand-in on the port it had; connections of the old process may
-  // still sit in TIME_WAIT.
-  if (!ec) acceptor->set_option(asio::socket_base::reuse_address(true), ec);
-  if (!ec) acceptor->bind(endpoint, ec);
-  if (!ec) acceptor->listen(asio::socket_base::max_listen_connections, ec);
-  if (ec) {
-    std::fprintf(stderr, "game_service: cannot listen on 127.0.0.1:%u: %s\n", port, ec.message().c_str());
-    return false;
-  }
-  std::printf("LISTENING %u\n", acceptor->local_endpoint().port());
-  std::fflush(stdout);
+  if (!TestServers::ListenOnLoopback(*acceptor, port, "game_service")) return false;
   std::thread([this, context, acceptor] {
     while (true) {
       beast::error_code acceptError;

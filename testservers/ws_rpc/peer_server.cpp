@@ -21,6 +21,7 @@
 #include <set>
 #include <thread>
 
+#include "../loopback_listener.h"
 #include "foundation/security/aes_util.h"
 
 namespace TestServers {
@@ -287,18 +288,7 @@ PeerScript& PeerServer::Script() {
 
 bool PeerServer::Start(std::uint16_t port) {
   auto acceptor = std::make_shared<tcp::acceptor>(impl_->context);
-  beast::error_code ec;
-  tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), port);
-  acceptor->open(endpoint.protocol(), ec);
-  if (!ec) acceptor->set_option(asio::socket_base::reuse_address(true), ec);
-  if (!ec) acceptor->bind(endpoint, ec);
-  if (!ec) acceptor->listen(asio::socket_base::max_listen_connections, ec);
-  if (ec) {
-    std::fprintf(stderr, "ws_rpc: cannot listen on 127.0.0.1:%u: %s\n", port, ec.message().c_str());
-    return false;
-  }
-  std::printf("LISTENING %u\n", acceptor->local_endpoint().port());
-  std::fflush(stdout);
+  if (!TestServers::ListenOnLoopback(*acceptor, port, "ws_rpc")) return false;
   asio::co_spawn(impl_->context, impl_->Accept(acceptor), asio::detached);
   std::thread([impl = impl_.get()] { impl->context.run(); }).detach();
   return true;
