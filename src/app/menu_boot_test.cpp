@@ -79,14 +79,8 @@ TEST_F(MenuBootTest, TheMenuBootsToTheHomePageAndAChosenWallpaperSurvivesARestar
 }
 
 TEST_F(MenuBootTest, TheSceneLoadingViewCoversTheBootUntilTheClientIsReady) {
-  // The client's start is held back, as a slow first start would be.
   std::function<void()> startHeld;
-  Screens::ModMenu::BootLinks links = Screens::ModMenu::GetBootLinks();
-  links.startClient = [&startHeld](std::function<void(std::exception_ptr)> onDone) {
-    startHeld = [onDone = std::move(onDone)]() mutable { StartClient(std::move(onDone)); };
-    return true;
-  };
-  Screens::ModMenu::SetBootLinks(std::move(links));
+  HoldTheClientsStart(startHeld);
   runtime_.LoadScene("Menu");
   ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(startHeld); })) << "the menu did not start the client";
   Screens::ModMenu* menu = Screens::ModMenu::Ins();

@@ -27,11 +27,8 @@ class ModMenuShotTest : public ScreenShotWorld {};
 TEST_F(ModMenuShotTest, TheLoadingViewShowsTheTitleAndASpinnerUntilTheClientIsReady) {
   BootThroughMenu();
   std::function<void()> startHeld;
+  HoldTheClientsStart(startHeld);
   Screens::ModMenu::BootLinks links = Screens::ModMenu::GetBootLinks();
-  links.startClient = [&startHeld](std::function<void(std::exception_ptr)> onDone) {
-    startHeld = [onDone = std::move(onDone)]() mutable { StartClient(std::move(onDone)); };
-    return true;
-  };
   links.checkUpdate = [](TavPlugin::Data::Json::JObjectPtr,
                          std::shared_ptr<TavPlugin::Update::IUpdateListener>) {};
   Screens::ModMenu::SetBootLinks(std::move(links));

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -117,6 +118,17 @@ class MenuWorld : public testing::Test {
   void StartGame() {
     ASSERT_NO_FATAL_FAILURE(BootToHomePage());
     ASSERT_NO_FATAL_FAILURE(TapStart());
+  }
+
+  // Holds back the client's start that the menu's boot asks for, as a slow first start would:
+  // from then on held is set when the boot has asked, and calling it starts the client.
+  static void HoldTheClientsStart(std::function<void()>& held) {
+    Screens::ModMenu::BootLinks links = Screens::ModMenu::GetBootLinks();
+    links.startClient = [&held](std::function<void(std::exception_ptr)> onDone) {
+      held = [onDone = std::move(onDone)]() mutable { StartClient(std::move(onDone)); };
+      return true;
+    };
+    Screens::ModMenu::SetBootLinks(std::move(links));
   }
 
   // The menu's boot (an update check nobody answers) as far as the home page, with the day's
